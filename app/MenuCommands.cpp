@@ -1,0 +1,20 @@
+// The main window's menu handlers: "Open Key Terms" here, "Save Graph" in the graph export. The Edit
+// entries and "E&xit" are served by the layer itself.
+#include "app/EmitraWindow.h"
+
+void EmitraWindow::AddMenuHandlers() {
+    _AddMenuHandler("KeyTermsOpenKeyTerms", [this] { return _KeyTermsOpenKeyTerms_Action(); });
+    _AddMenuHandler("FileSaveGraph", [this] { return _FileSaveGraph_Action(); });
+}
+
+/// Opens docs/RadiationKeyTerms.pdf beside the program in the desktop's viewer, looking it up afresh
+/// every time; says so when the folder or the document is missing.
+bool EmitraWindow::_KeyTermsOpenKeyTerms_Action() {
+    const std::shared_ptr<fw::FolderItem> docs = fw::GetFolderItem("docs", 0);
+    const std::shared_ptr<fw::FolderItem> keyTerms = docs ? docs->Child("RadiationKeyTerms.pdf") : nullptr;
+    if (!keyTerms)
+        fw::MsgBox("Key Terms file is not present. Please check application files.");
+    else
+        keyTerms->Launch(true);
+    return true;
+}

@@ -1,0 +1,77 @@
+// The main window's Open and Close events: fitting and centring the window on the screen, the band and
+// comparison-object tables, the comparison spectra and the first challenge texts.
+#include "app/BigIdeasWindow.h"
+#include "app/EmitraWindow.h"
+#include "app/Introductions.h"
+
+namespace {
+
+/// Upper band edges [nm] of bands 1..13: X-ray, UV-C, UV-B, UV-A, six visible bands (violet to red),
+/// near, mid and far infrared.
+constexpr double kBandEdges[] = {7, 200, 316, 380, 450, 490, 560, 590, 630, 760, 2500, 10000, 100000};
+
+/// Band colours of bands 1..13, in the order of kBandEdges.
+constexpr fw::Color kBandColours[] = {
+    fw::RGB(200, 200, 200, 0), fw::RGB(160, 190, 255, 0), fw::RGB(190, 190, 255, 0),
+    fw::RGB(220, 190, 255, 0), fw::RGB(139, 0, 255, 0),   fw::RGB(0, 0, 255, 0),
+    fw::RGB(0, 255, 0, 0),     fw::RGB(255, 255, 0, 0),   fw::RGB(255, 127, 0, 0),
+    fw::RGB(255, 0, 0, 0),     fw::RGB(255, 200, 220, 0), fw::RGB(255, 200, 160, 0),
+    fw::RGB(255, 200, 100, 0)};
+
+/// The comparison objects: names (stored from index 1) and temperatures [K] (stored from index 0).
+const char* const kObjectNames[] = {"Sun", "Light Bulb", "Hot Oven", "Boiling Water", "Human", "Ice Cube"};
+constexpr double kObjectTemperatures[] = {5700, 3045, 705, 373, 310, 273};
+
+/// The window's height on a screen lower than its minimum height plus 20 points.
+void FitToScreenHeight(EmitraWindow& window, int screenHeight) {
+    if (screenHeight < window.MinHeight() + 20) {
+        window.SetHeight(window.MinHeight());
+        BigIdeasWindow::ImplicitInstance().SetHeight(window.MinHeight());
+    }
+}
+
+/// Vertically centred 20 points low, horizontally centred; halves truncated toward zero.
+void Centre(EmitraWindow& window, const fw::ScreenSize& screen) {
+    window.SetTop(static_cast<int>(20 + (screen.Height() - window.Height()) * 0.5));
+    window.SetLeft(static_cast<int>((screen.Width() - window.Width()) * 0.5));
+}
+
+/// Replaces the whole text of a challenge area, in Helvetica 16.
+void WriteChallengeText(fw::TextArea& area, const std::string& text) {
+    fw::StyledText& styled = area.StyledText();
+    styled.SetText(text);
+    styled.Size(0, fw::Len(text), 16);
+    styled.Font(0, fw::Len(text), "Helvetica");
+}
+
+}  // namespace
+
+void EmitraWindow::Event_Open() {
+    CR = fw::Chr(13);
+    Tab = fw::Chr(9);
+
+    EmitraWindow& window = ImplicitInstance();
+    const fw::ScreenSize screen = fw::Screen(0);
+    FitToScreenHeight(window, screen.Height());
+    Centre(window, screen);
+
+    BigIdeasWindow& bigIdeas = BigIdeasWindow::ImplicitInstance();
+    bigIdeas.SetHeight(window.Height());
+    bigIdeas.Hide();
+
+    TimeFromNowScrollBar().SetValue(45);  // the present
+
+    for (int band = 1; band <= model::kBandCount; ++band) SpectrumF[band] = kBandEdges[band - 1];
+    for (int band = 1; band <= model::kBandCount; ++band) cSpectrumF[band] = kBandColours[band - 1];
+    for (int k = 1; k <= 6; ++k) CommonObject[k] = kObjectNames[k - 1];
+    for (int k = 0; k <= 5; ++k) Tcommon[k] = kObjectTemperatures[k];
+    CalculateCommonSpectrum();
+
+    WriteChallengeText(ChallengeTextAreaA(), ExploreIntroduction(CR));
+    WriteChallengeText(ChallengeTextAreaB(), PastFutureSunIntroduction(CR));
+    WriteChallengeText(ChallengeTextAreaC(), RadiationBudgetsIntroduction(CR));
+}
+
+void EmitraWindow::Event_Close() {
+    fw::Quit(0);
+}

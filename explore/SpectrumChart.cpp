@@ -1,0 +1,544 @@
+// The spectrum chart: background, frame, title, the linear or the logarithmic axes with their band colours,
+// band labels and curves, then the details block or the legend.
+#include "explore/SpectrumChart.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+
+namespace explore {
+namespace {
+
+using fw::Format;
+
+constexpr fw::Color kWhite = fw::RGB(255, 255, 255, 0);
+constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
+constexpr fw::Color kBlue = fw::RGB(0, 0, 255, 0);
+constexpr const char* kFont = "Helvetica";
+/** Rotation of the vertical texts [radians]: they read from bottom to top. */
+constexpr double kVertical = -1.57;
+/** Length of a tick, which is also the drop of a y tick label's baseline below its tick [points]. */
+constexpr double kTickLength = 5;
+/** Gap between the y axis and the start of its tick labels, before the labels' own width [points]. */
+constexpr double kLabelGap = 25;
+constexpr double kTitleBaseline = 40;
+constexpr double kCurvePen = 2;
+/** The last wavelength of the 2-nm part of the grid's segments, and where the 10-nm part starts [nm]. */
+constexpr int kTenNanometreStart = 10000;
+constexpr int kLastWavelength = model::kLastWavelength;
+
+/** One drawing: the Graphics, its input and what the frame step fixes for the later steps. */
+struct Chart {
+    fw::Graphics& g;
+    const ChartInput& in;
+    const SpectrumChartStyle& style;
+    PlotArea plot;
+    fw::StringShape text;  ///< the one rotated text object of the drawing
+
+    double Edge(int band) const { return (*in.bandEdges)[band]; }
+    bool Linear() const { return in.scaleRow == 0; }
+    double LabelY() const { return (plot.yT + plot.yB) / 1.5; }
+    double ComparisonLabelY() const { return (plot.yT + plot.yB) / 1.95; }
+};
+
+double Log10(double v) {
+    return fw::Log(v) / fw::Log(10);
+}
+
+/** The sum of the shares of bands first..last, added from the lowest band up [percent]. */
+double Share(const model::BandRow& shares, int first, int last) {
+    double sum = shares[first];
+    for (int b = first + 1; b <= last; ++b) sum += shares[b];
+    return sum;
+}
+
+/** Draws the text object turned upright at (x, y) with the Graphics' colour, font and size. */
+void DrawAxisTitle(Chart& c, std::string title, double x, double y) {
+    c.text.SetFillColor(c.g.ForeColor());
+    c.text.SetTextFont(c.g.TextFont());
+    c.text.SetTextSize(c.g.TextSize());
+    c.text.SetText(std::move(title));
+    c.text.SetRotation(kVertical);
+    c.g.DrawObject(c.text, x, y);
+}
+
+/** Sets the text object up for band labels: blue, 20 points, upright. */
+void PrepareBandLabels(Chart& c) {
+    c.text.SetFillColor(kBlue);
+    c.text.SetTextFont(kFont);
+    c.text.SetTextSize(20);
+    c.text.SetRotation(kVertical);
+}
+
+void DrawBandLabel(Chart& c, std::string label, double x, double y) {
+    c.text.SetText(std::move(label));
+    c.g.DrawObject(c.text, x, y);
+}
+
+std::string Percent(double share, std::string_view pattern) {
+    return Format(share, pattern) + "%";
+}
+
+// ---- Frame and title ------------------------------------------------------------------------------------
+
+void DrawBackground(Chart& c) {
+    c.g.SetForeColor(kWhite);
+    c.g.FillRect(0, 0, c.g.Width(), c.g.Height());
+}
+
+void DrawFrame(Chart& c) {
+    const PlotArea& p = c.plot;
+    c.g.SetTextFont(kFont);
+    c.g.SetPenWidth(1);
+    c.g.SetForeColor(kBlack);
+    c.g.DrawLine(p.xL, p.yB, p.xR, p.yB);
+    c.g.DrawLine(p.xL, p.yT, p.xL, p.yB);
+    c.g.DrawLine(p.xL, p.yT, p.xR, p.yT);
+    c.g.DrawLine(p.xR, p.yT, p.xR, p.yB);
+}
+
+void DrawTitle(Chart& c) {
+    c.g.SetForeColor(kBlack);
+    c.g.SetTextSize(24);
+    if (c.in.title) c.g.DrawString(c.in.title->text, c.g.Width() / 2.0 - c.in.title->k, kTitleBaseline);
+}
+
+// ---- Linear scale ---------------------------------------------------------------------------------------
+
+void DrawLinearAxes(Chart& c, const LinearRanges& r) {
+    const PlotArea& p = c.plot;
+    c.g.SetTextSize(14);
+    for (int k = 0; k <= 10; ++k) {
+        const double xk = std::trunc(p.xL + (k * (p.xR - p.xL)) / 10);
+        c.g.DrawString(Format((k * r.xmax) / 10, "#.#E#"), xk - 18, 1.05 * p.yB);
+        c.g.DrawLine(xk, p.yB, xk, p.yB + kTickLength);
+    }
+    c.g.SetTextSize(16);
+    c.g.DrawString("Wavelength [nm]", p.xR / 2.25, 1.1 * p.yB);
+
+    c.g.SetTextSize(14);
+    for (int k = 0; k <= 10; ++k) {
+        const double yk = std::trunc(p.yB - (k * (p.yB - p.yT)) / 10);
+        c.g.DrawString(Format((k * r.ymax) / 10, "#.#E#"), p.xL - kLabelGap - 24, yk + kTickLength);
+        c.g.DrawLine(p.xL, yk, p.xL - kTickLength, yk);
+        if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
+    }
+    DrawAxisTitle(c, "Radiation Intensity [W/m^2/nm]", 0.2 * p.xL, (p.yT + p.yB) / 2);
+}
+
+/** Fills the bands the x range shows, left to right; the band that reaches the end of the axis is cut at
+ *  xR. Each whole band but the first reaches one point past its upper edge, under the next band. */
+void DrawLinearBands(Chart& c, const LinearRanges& r) {
+    const PlotArea& p = c.plot;
+    const auto& colour = *c.in.bandColours;
+    const double top = p.yT + 1;
+    const double height = (p.yB - p.yT) - 1;
+
+    c.g.SetForeColor(colour[1]);
+    c.g.FillRect(p.xL + 1, top, c.Edge(1) * r.xs, height);
+    int k = 1;
+    while (r.xmax > c.Edge(k + 1) && k < 12) {
+        c.g.SetForeColor(colour[k + 1]);
+        const double x0 = c.Edge(k) * r.xs;
+        c.g.FillRect(p.xL + x0, top, c.Edge(k + 1) * r.xs - x0 + 1, height);
+        ++k;
+    }
+    const int cut = (k == 12 && r.xmax > c.Edge(12)) ? 13 : k + 1;
+    const double x0 = p.xL + c.Edge(cut - 1) * r.xs;
+    c.g.SetForeColor(colour[cut]);
+    c.g.FillRect(x0, top, p.xR - x0, height);
+}
+
+/** A label over a band range: its name, the bands whose shares it shows, and the band edges it stands
+ *  between (indexes of the band-edge table; kAxisEnd for the end of the linear axis). */
+struct BandLabel {
+    std::string_view name;
+    int firstBand;
+    int lastBand;
+    int lowEdge;
+    int highEdge;
+    std::string_view currentFormat;
+    std::string_view comparisonFormat;  ///< empty: the style's LinearCompareUvFormat
+};
+constexpr int kAxisEnd = -1;
+
+constexpr BandLabel kUvC{"UV-C", 2, 2, 1, 2, "##.00", {}};
+constexpr BandLabel kUvB{"UV-B", 3, 3, 2, 3, "##.00", {}};
+constexpr BandLabel kUvA{"UV-A", 4, 4, 3, 4, "##.00", {}};
+constexpr BandLabel kVisible{"Visible", 5, 10, 4, 10, "##.00", "##.0"};
+constexpr BandLabel kVisibleWide{"Visible", 5, 10, 4, 10, "##.0", "##.0"};
+constexpr BandLabel kNirToAxisEnd{"NIR", 11, 11, 10, kAxisEnd, "##.00", "##.#"};
+constexpr BandLabel kNir{"NIR", 11, 11, 10, 11, "##.00", "##.#"};
+constexpr BandLabel kMirToAxisEnd{"MIR", 12, 12, 11, kAxisEnd, "##.00", "##.0"};
+constexpr BandLabel kMir{"MIR", 12, 12, 11, 12, "##.00", "##.0"};
+constexpr BandLabel kFirToAxisEnd{"FIR", 13, 13, 12, kAxisEnd, "##.00", "##.0"};
+
+constexpr BandLabel kLabelSet1[] = {kUvC, kUvB, kUvA, kVisible, kNirToAxisEnd};
+constexpr BandLabel kLabelSet2[] = {kUvC, kUvB, kUvA, kVisible, kNir, kMirToAxisEnd};
+constexpr BandLabel kLabelSet3[] = {kVisibleWide, kNir, kMirToAxisEnd};
+constexpr BandLabel kLabelSet4[] = {kNir, kMir, kFirToAxisEnd};
+
+std::span<const BandLabel> LinearLabels(double xmax) {
+    switch (LinearLabelSetOf(xmax)) {
+        case 1:
+            return kLabelSet1;
+        case 2:
+            return kLabelSet2;
+        case 3:
+            return kLabelSet3;
+        default:
+            return kLabelSet4;
+    }
+}
+
+void DrawLinearBandLabels(Chart& c, const LinearRanges& r) {
+    PrepareBandLabels(c);
+    const std::span<const BandLabel> labels = LinearLabels(r.xmax);
+    auto labelX = [&](const BandLabel& l) {
+        const double high = l.highEdge == kAxisEnd ? r.xmax : c.Edge(l.highEdge);
+        return c.plot.xL + (c.Edge(l.lowEdge) + high) * r.xs / 2 + 6;
+    };
+    const model::BandRow& current = *c.in.current.shares;
+    for (const BandLabel& l : labels) {
+        std::string text(l.name);
+        if (c.in.details) {
+            text += ": " + Percent(Share(current, l.firstBand, l.lastBand), l.currentFormat);
+        }
+        DrawBandLabel(c, std::move(text), labelX(l), c.LabelY());
+    }
+    if (!c.in.details || !c.in.comparison) return;
+    c.text.SetFillColor(kBlack);
+    const model::BandRow& compared = *c.in.comparison->spectrum.shares;
+    for (const BandLabel& l : labels) {
+        const std::string_view pattern =
+            l.comparisonFormat.empty() ? c.style.LinearCompareUvFormat : l.comparisonFormat;
+        DrawBandLabel(c, Percent(Share(compared, l.firstBand, l.lastBand), pattern), labelX(l),
+                      c.ComparisonLabelY());
+    }
+}
+
+/** The spectrum as straight segments between its samples: every 2 nm over the odd wavelengths up to the
+ *  axis end (or 9999 nm), then every 10 nm from 10000 nm while the axis reaches past 10000 nm. */
+void DrawLinearCurve(Chart& c, std::span<const double> s, const LinearRanges& r) {
+    const double xL = c.plot.xL;
+    const double yB = c.plot.yB;
+    auto drawRun = [&](int first, int step, auto within) {
+        double x1 = first * r.xs + xL;
+        double y1 = yB - s[first] * r.ys;
+        for (int k = first; within(k); k += step) {
+            const double x2 = (k + step) * r.xs + xL;
+            const double y2 = yB - s[k + step] * r.ys;
+            c.g.DrawLine(x1, y1, x2, y2);
+            x1 = x2;
+            y1 = y2;
+        }
+    };
+    const int kmax = r.xmax <= kTenNanometreStart ? static_cast<int>(std::trunc(r.xmax)) : kTenNanometreStart;
+    drawRun(1, 2, [kmax](int k) { return k <= kmax - 2; });
+    if (r.xmax > kTenNanometreStart) {
+        drawRun(kTenNanometreStart, 10, [&r](int k) { return k <= r.xmax - 10; });
+    }
+}
+
+void DrawLinearCurves(Chart& c, const LinearRanges& r) {
+    c.g.SetPenWidth(kCurvePen);
+    c.g.SetForeColor(kBlue);
+    DrawLinearCurve(c, c.in.current.samples, r);
+    if (c.in.comparison) {
+        c.g.SetForeColor(kBlack);
+        DrawLinearCurve(c, c.in.comparison->spectrum.samples, r);
+    }
+}
+
+void DrawLinearChart(Chart& c) {
+    const LinearRanges r = LinearRangesOf(c.in, c.plot);
+    DrawLinearAxes(c, r);
+    if (c.in.bands) {
+        DrawLinearBands(c, r);
+        DrawLinearBandLabels(c, r);
+    }
+    DrawLinearCurves(c, r);
+}
+
+// ---- Logarithmic scale ----------------------------------------------------------------------------------
+
+/** The logarithmic axes: five decades of wavelength from 1 nm, LogDecades decades of intensity from
+ *  LogFloor. */
+struct LogScale {
+    double xd;     ///< points per decade of wavelength
+    double yd;     ///< points per decade of intensity
+    double floor;  ///< LogFloor [W/m^2 per nm]
+    double q;      ///< 1 / LogFloor
+};
+
+double LogX(const Chart& c, const LogScale& s, double wavelength) {
+    return c.plot.xL + s.xd * Log10(wavelength);
+}
+double LogY(const Chart& c, const LogScale& s, double value) {
+    return c.plot.yB - s.yd * Log10(value * s.q);
+}
+
+struct LogTick {
+    double wavelength;
+    double labelShift;  ///< of the label left of its tick [points]
+};
+constexpr LogTick kLogTicks[] = {{1, 3}, {10, 8}, {100, 13}, {1000, 20}, {10000, 20}, {100000, 20}};
+
+std::string LogTickLabel(int k) {
+    // 1 and 10 as whole numbers, the larger decades in exponent form.
+    if (k < 2) return fw::Str(static_cast<std::int64_t>(kLogTicks[k].wavelength));
+    return Format(kLogTicks[k].wavelength, "#E#");
+}
+
+void DrawLogAxisTitle(Chart& c) {
+    DrawAxisTitle(c, "Radiation Intensity [MW/m^2/nm]", 0.25 * c.plot.xL, (c.plot.yT + c.plot.yB) / 2);
+}
+
+void DrawLogAxes(Chart& c, const LogScale& s) {
+    const PlotArea& p = c.plot;
+    c.g.SetTextSize(14);
+    for (int k = 0; k <= 5; ++k) {
+        const double xk = std::trunc(p.xL + k * s.xd);
+        c.g.DrawString(LogTickLabel(k), xk - kLogTicks[k].labelShift, 1.05 * p.yB);
+        c.g.DrawLine(xk, p.yB, xk, p.yB + kTickLength);
+    }
+    c.g.SetTextSize(16);
+    c.g.DrawString("Wavelength [nm]", p.xR / 2.25, 1.1 * p.yB);
+
+    c.g.SetTextSize(14);
+    const double floorExponent = std::round(Log10(c.style.LogFloor));
+    for (int k = 0; k <= c.style.LogDecades; ++k) {
+        const double yk = std::trunc(p.yB - k * s.yd);
+        c.g.DrawString(Format(fw::Pow(10, k + floorExponent), "#E#"), p.xL - kLabelGap - 18,
+                       yk + kTickLength);
+        c.g.DrawLine(p.xL, yk, p.xL - kTickLength, yk);
+        if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
+    }
+}
+
+/** Fills all thirteen bands; each of bands 1 to 12 reaches one point past its upper edge, under the next
+ *  band, and band 13 ends on xR. */
+void DrawLogBands(Chart& c, const LogScale& s) {
+    const PlotArea& p = c.plot;
+    const auto& colour = *c.in.bandColours;
+    const double top = p.yT + 1;
+    const double height = p.yB - p.yT - 1;
+    auto offset = [&](int band) { return s.xd * Log10(c.Edge(band)); };
+
+    c.g.SetForeColor(colour[1]);
+    c.g.FillRect(p.xL + 1, top, offset(1), height);
+    for (int k = 2; k <= 12; ++k) {
+        c.g.SetForeColor(colour[k]);
+        c.g.FillRect(p.xL + offset(k - 1), top, offset(k) - offset(k - 1) + 1, height);
+    }
+    c.g.SetForeColor(colour[13]);
+    c.g.FillRect(p.xL + offset(12), top, p.xR - (p.xL + offset(12)), height);
+}
+
+/** A logarithmic band label: its name, the bands it sums, the edges it stands between (edge 0 is 1 nm)
+ *  and how far right of the range's middle it stands [points]. */
+struct LogBandLabel {
+    std::string_view name;
+    int firstBand;
+    int lastBand;
+    int lowEdge;
+    int highEdge;
+    double shift;
+    std::string_view comparisonFormat;
+};
+constexpr LogBandLabel kLogLabels[] = {
+    {"X-Ray", 1, 1, 0, 1, 6, "##.0"},     {"UV-C", 2, 2, 1, 2, 6, "##.0"},
+    {"UV-B", 3, 3, 2, 3, 6, "##.0"},      {"UV-A", 4, 4, 3, 4, 6, "##.0"},
+    {"Visible", 5, 10, 4, 10, 9, "##.0"}, {"NIR", 11, 11, 10, 11, 6, "##.#"},
+    {"MIR", 12, 12, 11, 12, 6, "##.0"},   {"FIR", 13, 13, 12, 13, 6, "##.0"},
+};
+
+void DrawLogBandLabels(Chart& c, const LogScale& s) {
+    PrepareBandLabels(c);
+    auto edgeLog = [&](int edge) { return edge == 0 ? 0.0 : Log10(c.Edge(edge)); };
+    auto labelX = [&](const LogBandLabel& l) {
+        return c.plot.xL + s.xd * (edgeLog(l.lowEdge) + edgeLog(l.highEdge)) / 2 + l.shift;
+    };
+    if (!c.in.details) {
+        for (const LogBandLabel& l : kLogLabels) DrawBandLabel(c, std::string(l.name), labelX(l), c.LabelY());
+        return;
+    }
+    const model::BandRow& current = *c.in.current.shares;
+    for (std::size_t i = 0; i < std::size(kLogLabels); ++i) {
+        const LogBandLabel& l = kLogLabels[i];
+        const double share = Share(current, l.firstBand, l.lastBand);
+        DrawBandLabel(c, std::string(l.name) + ": " + Percent(share, c.style.LogCurrentFormats[i]), labelX(l),
+                      c.LabelY());
+    }
+    if (!c.in.comparison) return;
+    c.text.SetFillColor(kBlack);
+    const model::BandRow& compared = *c.in.comparison->spectrum.shares;
+    for (const LogBandLabel& l : kLogLabels) {
+        DrawBandLabel(c, Percent(Share(compared, l.firstBand, l.lastBand), l.comparisonFormat), labelX(l),
+                      c.ComparisonLabelY());
+    }
+}
+
+/** The spectrum where it reaches the floor: on the 2-nm part a segment climbs from the floor to the first
+ *  sample at or above it; on the 10-nm part only segments with both ends at or above it are drawn. */
+void DrawLogCurve(Chart& c, const LogScale& s, std::span<const double> v) {
+    for (int i = 1; i <= kTenNanometreStart - 3; i += 2) {
+        if (v[i + 2] < s.floor) continue;
+        c.g.DrawLine(LogX(c, s, i), LogY(c, s, fw::Max(v[i], s.floor)), LogX(c, s, i + 2),
+                     LogY(c, s, v[i + 2]));
+    }
+    for (int i = kTenNanometreStart; i <= kLastWavelength - 10; i += 10) {
+        if (v[i + 10] < s.floor || v[i] < s.floor) continue;
+        c.g.DrawLine(LogX(c, s, i), LogY(c, s, v[i]), LogX(c, s, i + 10), LogY(c, s, v[i + 10]));
+    }
+}
+
+void DrawLogCurves(Chart& c, const LogScale& s) {
+    c.g.SetPenWidth(kCurvePen);
+    c.g.SetForeColor(kBlue);
+    DrawLogCurve(c, s, c.in.current.samples);
+    if (c.in.comparison) {
+        c.g.SetForeColor(kBlack);
+        DrawLogCurve(c, s, c.in.comparison->spectrum.samples);
+    }
+}
+
+void DrawLogChart(Chart& c) {
+    const PlotArea& p = c.plot;
+    const LogScale s{(p.xR - p.xL) / 5, (p.yB - p.yT) / c.style.LogDecades, c.style.LogFloor,
+                     1 / c.style.LogFloor};
+    DrawLogAxes(c, s);
+    const bool titleAlways = c.style.LogAxisTitleRule == LogAxisTitle::EveryLogChart;
+    if (titleAlways) DrawLogAxisTitle(c);
+    if (c.in.bands) {
+        if (!titleAlways) DrawLogAxisTitle(c);
+        DrawLogBands(c, s);
+        DrawLogBandLabels(c, s);
+    }
+    DrawLogCurves(c, s);
+}
+
+// ---- Details and legend ---------------------------------------------------------------------------------
+
+void DrawDetails(Chart& c) {
+    const PlotArea& p = c.plot;
+    const ChartInput& in = c.in;
+    c.g.SetForeColor(kBlue);
+    c.g.SetTextSize(16);
+    const double x0 = c.Linear() ? p.xR - 360 : p.xL + 10;
+    if (in.timeLine) c.g.DrawString(in.timeLine->text, in.timeLine->x, in.timeLine->y);
+    c.g.DrawString("Temperature:         " + in.temperature.text + " K", x0, p.yT + 50);
+    c.g.DrawString("Peak Wavelength: " + Format(in.current.peakWavelength, "#.###E#") + " nm", x0, p.yT + 70);
+    c.g.DrawString("Total Radiation:     " + Format(in.current.totalEnergy, "#.#E#") + " W/m^2", x0,
+                   p.yT + 90);
+
+    if (in.comparison) {
+        const ComparisonView& o = *in.comparison;
+        const double x = p.xR - 110;
+        c.g.SetForeColor(kBlack);
+        c.g.DrawString(o.header, x, p.yT + 30);
+        c.g.DrawString(fw::Str(o.temperatureK) + " K", x, p.yT + 50);
+        c.g.DrawString(Format(o.spectrum.peakWavelength, "#.###E#") + " nm", x, p.yT + 70);
+        c.g.DrawString(Format(o.spectrum.totalEnergy, "#.#E#") + " W/m^2", x, p.yT + 90);
+    }
+
+    c.g.SetTextSize(16);
+    c.g.SetForeColor(kBlue);
+    const model::BandRow& e = *in.current.shares;
+    const double xray = e[1];
+    const double uv = Share(e, 2, 4);
+    const double visible = Share(e, 5, 10);
+    const double ir = 100 - xray - uv - visible;  // bands 11 to 13: the remainder
+    c.g.DrawString("Distribution of Radiation:  X-Ray " + Format(xray, "##") + "%   UV " + Format(uv, "##") +
+                       "%   Visible " + Format(visible, "##") + "%   IR " + Format(ir, "##") + "%",
+                   c.g.Width() / 2.0 - 200, c.g.Height() - 15);
+}
+
+void DrawLegend(Chart& c) {
+    c.g.SetForeColor(kBlack);
+    c.g.SetTextSize(16);
+    if (!c.in.comparison) return;
+    const ChartLegend& legend = c.in.legend;
+    c.g.DrawString(legend.comparisonLine, legend.x, 110);
+    if (legend.currentLine) {
+        c.g.SetForeColor(kBlue);
+        c.g.DrawString(*legend.currentLine, legend.x, 140);
+    }
+}
+
+}  // namespace
+
+PlotArea PlotAreaOf(int width, int height) {
+    const double w = width;
+    const double h = height;
+    return PlotArea{0.1 * w, 0.95 * w, 0.1 * h, 0.85 * h};
+}
+
+LinearRanges LinearRangesOf(const ChartInput& in, const PlotArea& plot) {
+    const SpectrumChartStyle& style = *in.style;
+    const double t = in.temperature.kelvin;
+    const double tx = in.comparison ? fw::Min(in.comparison->temperatureK, t) : t;
+    LinearRanges r;
+    r.xmax = fw::Max(style.XRangeFloor, style.XRangeBase - style.XRangeSlope * (tx - style.XRangeOffset));
+    r.xs = (plot.xR - plot.xL) / r.xmax;
+    r.ymax = in.comparison ? fw::Max(in.current.emax, in.comparison->spectrum.emax) : in.current.emax;
+    r.ys = (plot.yB - plot.yT) / r.ymax;
+    return r;
+}
+
+int LinearLabelSetOf(double xmax) {
+    if (xmax <= 2500) return 1;
+    if (xmax <= 5000) return 2;
+    if (xmax <= 10000) return 3;
+    return 4;
+}
+
+void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
+    Chart c{g, in, *in.style, PlotAreaOf(g.Width(), g.Height()), fw::StringShape{}};
+    DrawBackground(c);
+    DrawFrame(c);
+    DrawTitle(c);
+    if (in.scaleRow == 0) {
+        DrawLinearChart(c);
+    } else if (in.scaleRow == 1) {
+        DrawLogChart(c);
+    }
+    if (in.details) {
+        DrawDetails(c);
+    } else {
+        DrawLegend(c);
+    }
+}
+
+ChartInput ReadChartInput(EmitraWindow& w, const SpectrumChartStyle& style, const fw::Graphics& g) {
+    const PlotArea plot = PlotAreaOf(g.Width(), g.Height());
+    ChartInput in;
+    in.style = &style;
+    in.scaleRow = (w.*style.ScaleControl)().ListIndex();
+    in.bands = (w.*style.BandsControl)().Value();
+    in.details = (w.*style.DetailsControl)().Value();
+    in.title = style.TitleRule(w);
+    in.temperature = style.TemperatureSource(w);
+    in.current = SpectrumView{w.Sf, w.Emax, w.PeakWavelength, w.TotalEnergy, &w.SpectrumEnergy};
+    if (const std::optional<int> r = style.ComparisonRule(w)) {
+        const auto row = static_cast<std::size_t>(*r);
+        in.comparison = ComparisonView{
+            SpectrumView{w.Sfcommon[row], w.EmaxCommon[row], w.PeakWavelengthCommon[row],
+                         static_cast<double>(w.TotalEnergyCommon[row]), &w.CommonSpectrumEnergy[row]},
+            w.Tcommon[row], style.ComparisonHeader(w, *r)};
+        in.legend = style.LegendRule(w, g.Width(), plot, in.scaleRow == 0);
+    }
+    if (style.DetailsTimeLine) in.timeLine = style.DetailsTimeLine(w, plot, in.scaleRow == 0);
+    in.bandEdges = &w.SpectrumF;
+    in.bandColours = &w.cSpectrumF;
+    return in;
+}
+
+}  // namespace explore
+
+void EmitraWindow::SpectrumChart(fw::Graphics& g, const SpectrumChartStyle& style) {
+    CalculateSpectrumEnergy(Sf, SpectrumEnergy);
+    explore::DrawSpectrumChart(g, explore::ReadChartInput(*this, style, g));
+}

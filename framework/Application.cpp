@@ -1,0 +1,137 @@
+#include "framework/Application.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <optional>
+#include <typeinfo>
+
+#include <QApplication>
+
+#include "framework/QtSupport.h"
+#include "framework/Services.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+namespace {
+
+struct RunTime {
+    std::unique_ptr<QApplication> ownApplication;  // only when the layer made it
+    std::unique_ptr<Application> application;
+    bool supportsHiDPI = true;
+    bool loopRunning = false;
+    std::optional<int> pendingExit;  // Quit before the loop ran: the loop returns this at once
+    bool exceptionReported = false;
+};
+
+RunTime& State() {
+    static RunTime state;
+    return state;
+}
+
+// The class of an exception, readable ("fw::NilObjectException").
+std::string ClassName(const std::type_info& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+std::string Describe(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return std::string(e.what()) + " (" + ClassName(typeid(e)) + ")";
+    } catch (...) {
+        return "an exception of unknown kind";
+    }
+}
+
+}  // namespace
+
+Application::Application() = default;
+Application::~Application() = default;
+
+Application* Application::Instance() {
+    return State().application.get();
+}
+
+// Qt 6 always draws in device-independent pixels, which is what the program's points are; the flag is kept.
+void Application::_SetSupportsHiDPI(bool supports) {
+    State().supportsHiDPI = supports;
+}
+
+void Application::_x_SetVersionData(const VersionData& data) {
+    version_ = data;
+}
+
+void RuntimeInit(int& argc, char** argv) {
+    if (!QCoreApplication::instance()) State().ownApplication = std::make_unique<QApplication>(argc, argv);
+}
+
+void _RuntimeRegisterAppObject(std::unique_ptr<Application> app) {
+    State().application = std::move(app);
+}
+
+// The QApplication exists from RuntimeInit on and the toolkit needs nothing more before the first window,
+// so the callback runs at once, before the event loop handles any input.
+void _RunFrameworkInitialization(const std::function<void()>& lateStartup) {
+    lateStartup();
+}
+
+int _RuntimeRun() {
+    RunTime& state = State();
+    if (state.pendingExit) {
+        const int code = *state.pendingExit;
+        state.pendingExit.reset();
+        return code;
+    }
+    state.loopRunning = true;
+    const int code = QApplication::exec();
+    state.loopRunning = false;
+    return code;
+}
+
+void Quit(int exitCode) {
+    RunTime& state = State();
+    if (state.loopRunning) {
+        QCoreApplication::exit(exitCode);
+    } else if (!state.pendingExit) {
+        state.pendingExit = exitCode;
+    }
+}
+
+void _UnhandledException(std::exception_ptr error) {
+    State().exceptionReported = true;
+    MsgBox("An unexpected error occurred: " + Describe(error));
+    RunTime& state = State();
+    if (state.loopRunning) {
+        QCoreApplication::exit(1);
+    } else {
+        state.pendingExit = 1;  // whatever was asked before: the run failed
+    }
+}
+
+bool _UnhandledExceptionReported() {
+    return State().exceptionReported;
+}
+
+int RuntimeExit(int exitCode) {
+    RunTime& state = State();
+    _DestroyImplicitWindows();
+    state.application.reset();
+    state.ownApplication.reset();
+    return exitCode;
+}
+
+void Dispatch(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (...) {
+        _UnhandledException(std::current_exception());
+    }
+}
+
+}  // namespace fw

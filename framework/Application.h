@@ -1,0 +1,65 @@
+#pragma once
+// The application object, the run-time's start-up steps and the event loop.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Menu.h"
+
+namespace fw {
+
+struct VersionData {
+    int majorVersion = 0;
+    int minorVersion = 0;
+    int bugVersion = 0;
+    int nonReleaseVersion = 0;
+    int stageCode = 0;  ///< 3: final release
+    std::string longVersion;
+    std::string shortVersion;
+    std::string packageInfo;
+};
+
+class Application {
+public:
+    Application();
+    virtual ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+    /// Kept for the call form of start-up; does nothing.
+    virtual void Constructor() {}
+
+    /// The one registered application object, or nullptr.
+    static Application* Instance();
+
+    static void _SetSupportsHiDPI(bool supports);
+    void _x_SetVersionData(const VersionData& data);
+    const VersionData& Version() const { return version_; }
+    fw::MenuBar* MenuBar() const { return menuBar_.get(); }
+    void SetMenuBar(std::shared_ptr<fw::MenuBar> bar) { menuBar_ = std::move(bar); }
+
+private:
+    VersionData version_;
+    std::shared_ptr<fw::MenuBar> menuBar_;
+};
+
+/// Prepares the run-time: creates the Qt application for the process's arguments (once).
+void RuntimeInit(int& argc, char** argv);
+/// The layer holds the application object from here on.
+void _RuntimeRegisterAppObject(std::unique_ptr<Application> app);
+/// Runs the callback once the toolkit has finished its own initialisation, before the first input.
+void _RunFrameworkInitialization(const std::function<void()>& lateStartup);
+/// The event loop; returns the exit code given to Quit (or the report's non-zero code).
+int _RuntimeRun();
+/// Ends the event loop with this exit code.
+void Quit(int exitCode = 0);
+/// Reports an exception that escaped start-up or a handler: a message box naming the error; the process
+/// then ends with a non-zero exit code (the event loop, if running, is left with code 1).
+void _UnhandledException(std::exception_ptr error);
+/// True once an unhandled exception has been reported.
+bool _UnhandledExceptionReported();
+/// Releases the windows, the application object and the toolkit; returns the exit code to use.
+int RuntimeExit(int exitCode);
+
+}  // namespace fw

@@ -1,0 +1,941 @@
+#include "framework/Controls.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <limits>
+#include <utility>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "framework/Graphics.h"
+#include "framework/Picture.h"
+#include "framework/QtSupport.h"
+#include "framework/Window.h"
+
+namespace fw {
+
+// ---- Schemas -----------------------------------------------------------------------------------------
+
+namespace {
+
+constexpr auto kI = PropertyType::Integer;
+constexpr auto kB = PropertyType::Boolean;
+constexpr auto kS = PropertyType::String;
+constexpr auto kC = PropertyType::Color;
+constexpr auto kF = PropertyType::Single;
+constexpr auto kD = PropertyType::Double;
+
+using Entries = std::initializer_list<std::pair<const char*, PropertyType>>;
+
+// clang-format off
+constexpr Entries kEveryControl = {
+    {"Left", kI}, {"Top", kI}, {"Width", kI}, {"Height", kI}, {"TabIndex", kI}, {"TabPanelIndex", kI},
+    {"Index", kI},
+    {"LockLeft", kB}, {"LockTop", kB}, {"LockRight", kB}, {"LockBottom", kB}, {"TabStop", kB}, {"Visible", kB},
+    {"Enabled", kB}, {"AutoDeactivate", kB}, {"Transparent", kB},
+    {"HelpTag", kS}, {"InitialParent", kS},
+};
+// The controls that show text.
+constexpr Entries kFontGroup = {
+    {"TextFont", kS}, {"TextSize", kF}, {"TextUnit", kI}, {"Bold", kB}, {"Italic", kB}, {"Underline", kB},
+};
+// clang-format on
+
+PropertySchema MakeSchema(bool withFont, Entries own) {
+    PropertySchema schema;
+    for (const auto& [name, type] : kEveryControl) schema.emplace(name, type);
+    if (withFont) {
+        for (const auto& [name, type] : kFontGroup) schema.emplace(name, type);
+    }
+    for (const auto& [name, type] : own) schema.emplace(name, type);
+    return schema;
+}
+
+int ToInt(std::int64_t v) {
+    return static_cast<int>(
+        std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Rows or captions of a design list: one per line; a final line end adds no empty row.
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(line);
+            line.clear();
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget.palette();
+    palette.setColor(role, ToQColor(color));
+    widget.setPalette(palette);
+}
+
+}  // namespace
+
+// ---- Control -----------------------------------------------------------------------------------------
+
+Control::Control(std::string className, QWidget* widget)
+    : className_(std::move(className)), widget_(widget) {}
+
+Control::~Control() {
+    // The widget goes first, quietly: none of its signals may reach a handler of this half-destroyed control.
+    widget_->blockSignals(true);
+    QObject::disconnect(widget_, nullptr, nullptr, nullptr);
+    delete widget_;
+}
+
+void Control::Dispatch(const std::function<void()>& call) {
+    fw::Dispatch(call);
+}
+
+Control::Rect Control::AnchoredRect(int designWindowWidth, int designWindowHeight, int windowWidth,
+                                    int windowHeight) const {
+    const int dx = windowWidth - designWindowWidth;
+    const int dy = windowHeight - designWindowHeight;
+    Rect r{left_, top_, width_, height_};
+    if (lockLeft_ && lockRight_) {
+        r.width += dx;
+    } else if (lockRight_) {
+        r.left += dx;
+    }
+    if (lockTop_ && lockBottom_) {
+        r.height += dy;
+    } else if (lockBottom_) {
+        r.top += dy;
+    }
+    r.width = std::max(r.width, 0);
+    r.height = std::max(r.height, 0);
+    return r;
+}
+
+Control::Rect Control::CurrentRect() const {
+    if (!window_ || designWindowWidth_ < 0) return Rect{left_, top_, width_, height_};
+    return AnchoredRect(designWindowWidth_, designWindowHeight_, window_->Width(), window_->Height());
+}
+
+void Control::Rebase() {
+    if (!window_) return;
+    const Rect r = CurrentRect();
+    left_ = r.left;
+    top_ = r.top;
+    width_ = r.width;
+    height_ = r.height;
+    designWindowWidth_ = window_->Width();
+    designWindowHeight_ = window_->Height();
+}
+
+int Control::Left() const {
+    return CurrentRect().left;
+}
+int Control::Top() const {
+    return CurrentRect().top;
+}
+int Control::Width() const {
+    return CurrentRect().width;
+}
+int Control::Height() const {
+    return CurrentRect().height;
+}
+
+void Control::SetLeft(int v) {
+    Rebase();
+    left_ = v;
+    Place();
+}
+void Control::SetTop(int v) {
+    Rebase();
+    top_ = v;
+    Place();
+}
+void Control::SetWidth(int v) {
+    Rebase();
+    width_ = v;
+    Place();
+}
+void Control::SetHeight(int v) {
+    Rebase();
+    height_ = v;
+    Place();
+}
+
+void Control::Place() {
+    const Rect r = CurrentRect();
+    widget_->setGeometry(r.left, r.top, r.width, r.height);
+    // A scroll bar lies along its longer side.
+    if (auto* bar = qobject_cast<QScrollBar*>(widget_)) {
+        bar->setOrientation(r.width >= r.height ? Qt::Horizontal : Qt::Vertical);
+    }
+}
+
+void Control::_ApplyAnchoring(int designWindowWidth, int designWindowHeight, int windowWidth,
+                              int windowHeight) {
+    if (designWindowWidth < 0) return;
+    const Rect r = AnchoredRect(designWindowWidth, designWindowHeight, windowWidth, windowHeight);
+    widget_->setGeometry(r.left, r.top, r.width, r.height);
+}
+
+void Control::SetVisible(bool v) {
+    visible_ = v;
+    ApplyShown();
+}
+
+void Control::_SetPageShown(bool shown) {
+    pageShown_ = shown;
+    ApplyShown();
+}
+
+void Control::ApplyShown() {
+    // A widget without a parent would show as a window of its own: it shows once it joins a window.
+    if (window_) widget_->setVisible(visible_ && pageShown_);
+}
+
+void Control::UpdatePageShown() {
+    if (!window_ || initialParent_.empty()) {
+        _SetPageShown(true);
+        return;
+    }
+    const auto* panel = dynamic_cast<const TabPanel*>(window_->_ControlByName(initialParent_));
+    _SetPageShown(!panel || tabPanelIndex_ == panel->Value() + 1);
+}
+
+bool Control::Enabled() const {
+    return !widget_->testAttribute(Qt::WA_ForceDisabled);
+}
+void Control::SetEnabled(bool v) {
+    widget_->setEnabled(v);
+}
+
+std::string Control::HelpTag() const {
+    return ToStdString(widget_->toolTip());
+}
+void Control::SetHelpTag(std::string_view text) {
+    widget_->setToolTip(ToQString(text));
+}
+
+void Control::SetTabStop(bool v) {
+    tabStop_ = v;
+    const Qt::FocusPolicy policy = widget_->focusPolicy();
+    if (!v && (policy & Qt::TabFocus)) widget_->setFocusPolicy(Qt::ClickFocus);
+    if (v && policy == Qt::ClickFocus) widget_->setFocusPolicy(Qt::StrongFocus);
+}
+
+std::string Control::TextFont() const {
+    return textFont_;
+}
+
+void Control::SetTextFont(std::string_view family) {
+    textFont_ = std::string(family);
+    QFont font = widget_->font();
+    font.setFamilies({FontFamily(family)});
+    widget_->setFont(font);
+}
+
+double Control::TextSize() const {
+    return textSize_;
+}
+
+void Control::SetTextSize(double points) {
+    textSize_ = points;
+    QFont font = widget_->font();
+    if (points > 0) {
+        font.setPixelSize(PixelSize(points));
+    } else {
+        font.setPointSizeF(QApplication::font().pointSizeF());
+    }
+    widget_->setFont(font);
+}
+
+bool Control::Bold() const {
+    return widget_->font().bold();
+}
+bool Control::Italic() const {
+    return widget_->font().italic();
+}
+bool Control::Underline() const {
+    return widget_->font().underline();
+}
+
+void Control::SetBold(bool v) {
+    QFont font = widget_->font();
+    font.setBold(v);
+    widget_->setFont(font);
+}
+void Control::SetItalic(bool v) {
+    QFont font = widget_->font();
+    font.setItalic(v);
+    widget_->setFont(font);
+}
+void Control::SetUnderline(bool v) {
+    QFont font = widget_->font();
+    font.setUnderline(v);
+    widget_->setFont(font);
+}
+
+void Control::Refresh(bool /*eraseBackground*/) {
+    widget_->update();
+}
+
+const PropertySchema& Control::Schema() const {
+    static const PropertySchema schema = MakeSchema(false, {});
+    return schema;
+}
+
+void Control::KeepProperty(const Property& property) {
+    kept_[property.name] = property.value;
+}
+
+const PropertyValue* Control::_KeptProperty(std::string_view name) const {
+    const auto found = kept_.find(name);
+    return found == kept_.end() ? nullptr : &found->second;
+}
+
+bool Control::ApplyFontProperty(const Property& p) {
+    if (p.name == "TextFont") {
+        SetTextFont(p.String());
+    } else if (p.name == "TextSize") {
+        SetTextSize(p.Single());
+    } else if (p.name == "Bold") {
+        SetBold(p.Boolean());
+    } else if (p.name == "Italic") {
+        SetItalic(p.Boolean());
+    } else if (p.name == "Underline") {
+        SetUnderline(p.Boolean());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void Control::ApplyProperty(const Property& p) {
+    const std::string& n = p.name;
+    if (n == "Left") {
+        SetLeft(ToInt(p.Integer()));
+    } else if (n == "Top") {
+        SetTop(ToInt(p.Integer()));
+    } else if (n == "Width") {
+        SetWidth(ToInt(p.Integer()));
+    } else if (n == "Height") {
+        SetHeight(ToInt(p.Integer()));
+    } else if (n == "LockLeft") {
+        SetLockLeft(p.Boolean());
+    } else if (n == "LockTop") {
+        SetLockTop(p.Boolean());
+    } else if (n == "LockRight") {
+        SetLockRight(p.Boolean());
+    } else if (n == "LockBottom") {
+        SetLockBottom(p.Boolean());
+    } else if (n == "TabIndex") {
+        SetTabIndex(ToInt(p.Integer()));
+    } else if (n == "TabPanelIndex") {
+        tabPanelIndex_ = ToInt(p.Integer());
+        UpdatePageShown();
+    } else if (n == "InitialParent") {
+        initialParent_ = p.String();
+        UpdatePageShown();
+    } else if (n == "TabStop") {
+        SetTabStop(p.Boolean());
+    } else if (n == "Visible") {
+        SetVisible(p.Boolean());
+    } else if (n == "Enabled") {
+        SetEnabled(p.Boolean());
+    } else if (n == "HelpTag") {
+        SetHelpTag(p.String());
+    } else if (!ApplyFontProperty(p)) {
+        KeepProperty(p);
+    }
+}
+
+void Control::_Attach(fw::Window& window, std::string name, QWidget* parent) {
+    window_ = &window;
+    name_ = std::move(name);
+    widget_->setObjectName(ToQString(name_));
+    widget_->setParent(parent);
+    if (designWindowWidth_ < 0) {
+        designWindowWidth_ = window.Width();
+        designWindowHeight_ = window.Height();
+    }
+    Place();
+    // The tab panel lies under every control; the controls of its pages stand on it.
+    if (qobject_cast<QTabWidget*>(widget_)) {
+        widget_->lower();
+    } else {
+        widget_->raise();
+    }
+    UpdatePageShown();
+}
+
+// ---- Canvas ------------------------------------------------------------------------------------------
+
+class CanvasWidget : public QWidget {
+  public:
+    explicit CanvasWidget(Canvas& canvas) : canvas_(canvas) {}
+
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        ++canvas_.paintCount_;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (canvas_.backdrop_) painter.drawImage(QPointF(0, 0), canvas_.backdrop_->Image());
+        QPainterBackend backend(painter);
+        Graphics g(backend, width(), height());
+        Control::Dispatch([&] { canvas_._Paint(g); });
+        backend.Flush();
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        bool handled = false;
+        const QPoint at = event->position().toPoint();
+        Control::Dispatch([&] { handled = canvas_._MouseDown(at.x(), at.y()); });
+        event->setAccepted(handled);
+    }
+
+  private:
+    Canvas& canvas_;
+};
+
+Canvas::Canvas() : Control("Canvas", new CanvasWidget(*this)) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    Widget()->setAutoFillBackground(true);
+}
+
+void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
+    backdrop_ = std::move(picture);
+    Refresh();
+}
+
+bool Canvas::AcceptFocus() const {
+    return Widget()->focusPolicy() != Qt::NoFocus;
+}
+void Canvas::SetAcceptFocus(bool v) {
+    Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Canvas::_Paint(Graphics& g) {
+    if (paint_) paint_(*this, g);
+}
+
+bool Canvas::_MouseDown(int x, int y) {
+    return mouseDown_ ? mouseDown_(*this, x, y) : false;
+}
+
+const PropertySchema& Canvas::Schema() const {
+    // clang-format off
+    static const PropertySchema schema = MakeSchema(false, {
+        {"AcceptFocus", kB}, {"AcceptTabs", kB}, {"EraseBackground", kB}, {"DoubleBuffer", kB}, {"UseFocusRing", kB},
+    });
+    // clang-format on
+    return schema;
+}
+
+void Canvas::ApplyProperty(const Property& p) {
+    if (p.name == "AcceptFocus") {
+        SetAcceptFocus(p.Boolean());
+    } else if (p.name == "Transparent") {
+        // A transparent canvas lets the page behind it show where it draws nothing.
+        transparent_ = p.Boolean();
+        Widget()->setAutoFillBackground(!transparent_);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- TabPanel ----------------------------------------------------------------------------------------
+
+TabPanel::TabPanel() : Control("TabPanel", new QTabWidget) {
+    QObject::connect(static_cast<QTabWidget*>(Widget()), &QTabWidget::currentChanged,
+                     [this] { OnCurrentChanged(); });
+}
+
+void TabPanel::OnCurrentChanged() {
+    // The page's controls are shown before Change runs; both happen before the event loop paints them.
+    ShowSelectedPage();
+    Dispatch([this] {
+        if (change_) change_(*this);
+    });
+}
+
+void TabPanel::ShowSelectedPage() {
+    if (!Window()) return;
+    for (Control* control : Window()->Controls()) {
+        if (control != this && control->InitialParent() == Name()) {
+            control->_SetPageShown(control->TabPanelIndex() == Value() + 1);
+        }
+    }
+}
+
+int TabPanel::Value() const {
+    return static_cast<const QTabWidget*>(Widget())->currentIndex();
+}
+
+void TabPanel::SetValue(int page) {
+    if (page < 0 || page >= PanelCount()) {
+        throw OutOfBoundsException("TabPanel.Value: page " + std::to_string(page) + " outside 0.." +
+                                   std::to_string(PanelCount() - 1));
+    }
+    static_cast<QTabWidget*>(Widget())->setCurrentIndex(page);
+}
+
+int TabPanel::PanelCount() const {
+    return static_cast<const QTabWidget*>(Widget())->count();
+}
+
+std::string TabPanel::Caption(int page) const {
+    if (page < 0 || page >= PanelCount())
+        throw OutOfBoundsException("TabPanel.Caption: no page " + std::to_string(page));
+    return ToStdString(static_cast<const QTabWidget*>(Widget())->tabText(page));
+}
+
+const PropertySchema& TabPanel::Schema() const {
+    static const PropertySchema schema = MakeSchema(true, {{"Panels", kS}, {"Value", kI}, {"SmallTabs", kB}});
+    return schema;
+}
+
+void TabPanel::ApplyProperty(const Property& p) {
+    auto* tabs = static_cast<QTabWidget*>(Widget());
+    if (p.name == "Panels") {
+        {
+            const QSignalBlocker quiet(tabs);
+            while (tabs->count() > 0) {
+                QWidget* page = tabs->widget(0);
+                tabs->removeTab(0);
+                delete page;
+            }
+            for (const auto& caption : SplitLines(p.String())) tabs->addTab(new QWidget, ToQString(caption));
+            if (designValue_ >= 0 && designValue_ < tabs->count()) tabs->setCurrentIndex(designValue_);
+        }
+        ShowSelectedPage();
+    } else if (p.name == "Value") {
+        designValue_ = ToInt(p.Integer());
+        if (designValue_ >= 0 && designValue_ < PanelCount()) SetValue(designValue_);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- PopupMenu ---------------------------------------------------------------------------------------
+
+PopupMenu::PopupMenu() : Control("PopupMenu", new QComboBox) {
+    QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::currentIndexChanged, [this] {
+        Dispatch([this] {
+            if (change_) change_(*this);
+        });
+    });
+}
+
+int PopupMenu::ListIndex() const {
+    return static_cast<const QComboBox*>(Widget())->currentIndex();
+}
+
+void PopupMenu::SetListIndex(int row) {
+    if (row < -1 || row >= ListCount()) {
+        throw OutOfBoundsException("PopupMenu.ListIndex: row " + std::to_string(row) + " outside -1.." +
+                                   std::to_string(ListCount() - 1));
+    }
+    static_cast<QComboBox*>(Widget())->setCurrentIndex(row);
+}
+
+int PopupMenu::ListCount() const {
+    return static_cast<const QComboBox*>(Widget())->count();
+}
+
+std::string PopupMenu::List(int row) const {
+    if (row < 0 || row >= ListCount()) {
+        throw OutOfBoundsException("PopupMenu.List: row " + std::to_string(row) + " outside 0.." +
+                                   std::to_string(ListCount() - 1));
+    }
+    return ToStdString(static_cast<const QComboBox*>(Widget())->itemText(row));
+}
+
+void PopupMenu::AddRow(std::string_view text) {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    const int selected = combo->currentIndex();
+    combo->addItem(ToQString(text));
+    combo->setCurrentIndex(selected);  // the first row added would otherwise become selected
+}
+
+void PopupMenu::AddRows(const std::vector<std::string>& rows) {
+    for (const auto& row : rows) AddRow(row);
+}
+
+void PopupMenu::DeleteAllRows() {
+    auto* combo = static_cast<QComboBox*>(Widget());
+    const QSignalBlocker quiet(combo);
+    combo->clear();
+}
+
+void PopupMenu::SetRows(const std::string& rowsText) {
+    DeleteAllRows();
+    AddRows(SplitLines(rowsText));
+    if (designListIndex_ >= 0 && designListIndex_ < ListCount()) SetListIndex(designListIndex_);
+}
+
+const PropertySchema& PopupMenu::Schema() const {
+    static const PropertySchema schema =
+        MakeSchema(true, {{"InitialValue", kS}, {"ListIndex", kI}, {"DataField", kS}, {"DataSource", kS}});
+    return schema;
+}
+
+void PopupMenu::ApplyProperty(const Property& p) {
+    if (p.name == "InitialValue") {
+        SetRows(p.String());
+    } else if (p.name == "ListIndex") {
+        designListIndex_ = ToInt(p.Integer());
+        if (designListIndex_ >= -1 && designListIndex_ < ListCount()) SetListIndex(designListIndex_);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- ScrollBar ---------------------------------------------------------------------------------------
+
+namespace {
+QScrollBar& Bar(QWidget* widget) {
+    return *static_cast<QScrollBar*>(widget);
+}
+}  // namespace
+
+ScrollBar::ScrollBar() : Control("ScrollBar", new QScrollBar(Qt::Horizontal)) {
+    Widget()->setFocusPolicy(Qt::NoFocus);
+    QObject::connect(&Bar(Widget()), &QScrollBar::valueChanged, [this] {
+        Dispatch([this] {
+            if (valueChanged_) valueChanged_(*this);
+        });
+    });
+}
+
+int ScrollBar::Value() const {
+    return Bar(Widget()).value();
+}
+void ScrollBar::SetValue(int v) {
+    Bar(Widget()).setValue(v);
+}
+int ScrollBar::Minimum() const {
+    return Bar(Widget()).minimum();
+}
+void ScrollBar::SetMinimum(int v) {
+    Bar(Widget()).setMinimum(v);
+}
+int ScrollBar::Maximum() const {
+    return Bar(Widget()).maximum();
+}
+void ScrollBar::SetMaximum(int v) {
+    Bar(Widget()).setMaximum(v);
+}
+int ScrollBar::LineStep() const {
+    return Bar(Widget()).singleStep();
+}
+void ScrollBar::SetLineStep(int v) {
+    Bar(Widget()).setSingleStep(v);
+}
+int ScrollBar::PageStep() const {
+    return Bar(Widget()).pageStep();
+}
+void ScrollBar::SetPageStep(int v) {
+    Bar(Widget()).setPageStep(v);
+}
+bool ScrollBar::LiveScroll() const {
+    return Bar(Widget()).hasTracking();
+}
+void ScrollBar::SetLiveScroll(bool v) {
+    Bar(Widget()).setTracking(v);
+}
+bool ScrollBar::AcceptFocus() const {
+    return Widget()->focusPolicy() != Qt::NoFocus;
+}
+void ScrollBar::SetAcceptFocus(bool v) {
+    Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+const PropertySchema& ScrollBar::Schema() const {
+    // clang-format off
+    static const PropertySchema schema = MakeSchema(false, {
+        {"Minimum", kI}, {"Maximum", kI}, {"Value", kI}, {"LineStep", kI}, {"PageStep", kI},
+        {"LiveScroll", kB}, {"AcceptFocus", kB},
+    });
+    // clang-format on
+    return schema;
+}
+
+void ScrollBar::ApplyProperty(const Property& p) {
+    const std::string& n = p.name;
+    if (n == "Minimum" || n == "Maximum") {
+        n == "Minimum" ? SetMinimum(ToInt(p.Integer())) : SetMaximum(ToInt(p.Integer()));
+        if (designValue_) SetValue(*designValue_);  // the value may have come before its range
+    } else if (n == "Value") {
+        designValue_ = ToInt(p.Integer());
+        SetValue(*designValue_);
+    } else if (n == "LineStep") {
+        SetLineStep(ToInt(p.Integer()));
+    } else if (n == "PageStep") {
+        SetPageStep(ToInt(p.Integer()));
+    } else if (n == "LiveScroll") {
+        SetLiveScroll(p.Boolean());
+    } else if (n == "AcceptFocus") {
+        SetAcceptFocus(p.Boolean());
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- CheckBox ----------------------------------------------------------------------------------------
+
+CheckBox::CheckBox() : Control("CheckBox", new QCheckBox) {
+    QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::toggled, [this] {
+        Dispatch([this] {
+            if (action_) action_(*this);
+        });
+    });
+}
+
+bool CheckBox::Value() const {
+    return static_cast<const QCheckBox*>(Widget())->isChecked();
+}
+void CheckBox::SetValue(bool checked) {
+    static_cast<QCheckBox*>(Widget())->setChecked(checked);
+}
+std::string CheckBox::Caption() const {
+    return ToStdString(static_cast<const QCheckBox*>(Widget())->text());
+}
+void CheckBox::SetCaption(std::string_view text) {
+    static_cast<QCheckBox*>(Widget())->setText(ToQString(text));
+}
+
+const PropertySchema& CheckBox::Schema() const {
+    static const PropertySchema schema = MakeSchema(
+        true, {{"Caption", kS}, {"DataField", kS}, {"DataSource", kS}, {"State", kI}, {"Value", kB}});
+    return schema;
+}
+
+void CheckBox::ApplyProperty(const Property& p) {
+    auto* box = static_cast<QCheckBox*>(Widget());
+    if (p.name == "Caption") {
+        SetCaption(p.String());
+    } else if (p.name == "Value") {
+        SetValue(p.Boolean());
+    } else if (p.name == "State") {
+        // 0 unchecked, 1 checked, 2 neither (indeterminate)
+        const auto state = p.Integer();
+        box->setTristate(state == 2);
+        box->setCheckState(state == 2 ? Qt::PartiallyChecked : state == 1 ? Qt::Checked : Qt::Unchecked);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- Label -------------------------------------------------------------------------------------------
+
+namespace {
+QLabel& LabelWidget(QWidget* widget) {
+    return *static_cast<QLabel*>(widget);
+}
+}  // namespace
+
+Label::Label() : Control("Label", new QLabel) {
+    LabelWidget(Widget()).setTextFormat(Qt::PlainText);
+    SetTextAlign(0);
+}
+
+std::string Label::Text() const {
+    return ToStdString(LabelWidget(Widget()).text());
+}
+void Label::SetText(std::string_view text) {
+    LabelWidget(Widget()).setText(ToQString(text));
+}
+
+int Label::TextAlign() const {
+    const Qt::Alignment a = LabelWidget(Widget()).alignment();
+    if (a & Qt::AlignHCenter) return 1;
+    if (a & Qt::AlignRight) return 2;
+    return 0;
+}
+
+void Label::SetTextAlign(int align) {
+    const Qt::Alignment horizontal = align == 1   ? Qt::AlignHCenter
+                                     : align == 2 ? Qt::AlignRight
+                                                  : Qt::AlignLeft;
+    LabelWidget(Widget()).setAlignment(horizontal | Qt::AlignTop);
+}
+
+Color Label::TextColor() const {
+    return FromQColor(Widget()->palette().color(QPalette::WindowText));
+}
+void Label::SetTextColor(Color c) {
+    SetPaletteColor(*Widget(), QPalette::WindowText, c);
+}
+
+const PropertySchema& Label::Schema() const {
+    // clang-format off
+    static const PropertySchema schema = MakeSchema(true, {
+        {"Text", kS}, {"DataField", kS}, {"DataSource", kS},
+        {"TextColor", kC},
+        {"TextAlign", kI},
+        {"Multiline", kB}, {"Selectable", kB},
+    });
+    // clang-format on
+    return schema;
+}
+
+void Label::ApplyProperty(const Property& p) {
+    QLabel& label = LabelWidget(Widget());
+    if (p.name == "Text") {
+        SetText(p.String());
+    } else if (p.name == "TextColor") {
+        SetTextColor(p.Color());
+    } else if (p.name == "TextAlign") {
+        SetTextAlign(ToInt(p.Integer()));
+    } else if (p.name == "Multiline") {
+        label.setWordWrap(p.Boolean());
+    } else if (p.name == "Selectable") {
+        label.setTextInteractionFlags(p.Boolean() ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- TextArea ----------------------------------------------------------------------------------------
+
+namespace {
+QTextEdit& Edit(QWidget* widget) {
+    return *static_cast<QTextEdit*>(widget);
+}
+}  // namespace
+
+TextArea::TextArea() : Control("TextArea", new QTextEdit) {
+    styled_ = std::make_unique<fw::StyledText>(Edit(Widget()));
+    Edit(Widget()).setTabChangesFocus(true);
+}
+
+TextArea::~TextArea() = default;
+
+std::string TextArea::Text() const {
+    return styled_->Text();
+}
+void TextArea::SetText(std::string_view text) {
+    styled_->SetText(text);
+}
+fw::StyledText& TextArea::StyledText() {
+    return *styled_;
+}
+bool TextArea::ReadOnly() const {
+    return Edit(Widget()).isReadOnly();
+}
+void TextArea::SetReadOnly(bool v) {
+    Edit(Widget()).setReadOnly(v);
+}
+Color TextArea::BackColor() const {
+    return FromQColor(Widget()->palette().color(QPalette::Base));
+}
+void TextArea::SetBackColor(Color c) {
+    SetPaletteColor(*Widget(), QPalette::Base, c);
+}
+
+const PropertySchema& TextArea::Schema() const {
+    // clang-format off
+    static const PropertySchema schema = MakeSchema(true, {
+        {"Text", kS}, {"Mask", kS}, {"Format", kS}, {"DataField", kS}, {"DataSource", kS},
+        {"Styled", kB}, {"Multiline", kB}, {"ScrollbarVertical", kB}, {"ScrollbarHorizontal", kB}, {"Border", kB},
+        {"ReadOnly", kB}, {"AcceptTabs", kB}, {"AutomaticallyCheckSpelling", kB}, {"HideSelection", kB},
+        {"UseFocusRing", kB},
+        {"LimitText", kI}, {"Alignment", kI},
+        {"LineSpacing", kD}, {"LineHeight", kD},
+        {"TextColor", kC}, {"BackColor", kC},
+    });
+    // clang-format on
+    return schema;
+}
+
+void TextArea::ApplyProperty(const Property& p) {
+    QTextEdit& edit = Edit(Widget());
+    const std::string& n = p.name;
+    if (n == "Text") {
+        SetText(p.String());
+    } else if (n == "ReadOnly") {
+        SetReadOnly(p.Boolean());
+    } else if (n == "BackColor") {
+        SetBackColor(p.Color());
+    } else if (n == "TextColor") {
+        SetPaletteColor(edit, QPalette::Text, p.Color());
+    } else if (n == "Multiline") {
+        edit.setLineWrapMode(p.Boolean() ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+    } else if (n == "ScrollbarVertical") {
+        edit.setVerticalScrollBarPolicy(p.Boolean() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    } else if (n == "ScrollbarHorizontal") {
+        edit.setHorizontalScrollBarPolicy(p.Boolean() ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    } else if (n == "Border") {
+        edit.setFrameShape(p.Boolean() ? QFrame::StyledPanel : QFrame::NoFrame);
+    } else if (n == "AcceptTabs") {
+        edit.setTabChangesFocus(!p.Boolean());
+    } else if (n == "Alignment") {
+        // 0 default (left), 1 left, 2 centre, 3 right
+        const auto a = p.Integer();
+        QTextOption option = edit.document()->defaultTextOption();
+        option.setAlignment(a == 2 ? Qt::AlignHCenter : a == 3 ? Qt::AlignRight : Qt::AlignLeft);
+        edit.document()->setDefaultTextOption(option);
+        KeepProperty(p);
+    } else {
+        if (n == "Styled") edit.setAcceptRichText(p.Boolean());
+        Control::ApplyProperty(p);
+    }
+}
+
+// ---- PushButton --------------------------------------------------------------------------------------
+
+PushButton::PushButton() : Control("PushButton", new QPushButton) {
+    QObject::connect(static_cast<QPushButton*>(Widget()), &QPushButton::clicked, [this] {
+        Dispatch([this] {
+            if (action_) action_(*this);
+        });
+    });
+}
+
+std::string PushButton::Caption() const {
+    return ToStdString(static_cast<const QPushButton*>(Widget())->text());
+}
+void PushButton::SetCaption(std::string_view text) {
+    static_cast<QPushButton*>(Widget())->setText(ToQString(text));
+}
+void PushButton::Push() {
+    static_cast<QPushButton*>(Widget())->click();
+}
+
+const PropertySchema& PushButton::Schema() const {
+    static const PropertySchema schema =
+        MakeSchema(true, {{"Caption", kS}, {"Default", kB}, {"Cancel", kB}, {"ButtonStyle", kI}});
+    return schema;
+}
+
+void PushButton::ApplyProperty(const Property& p) {
+    if (p.name == "Caption") {
+        SetCaption(p.String());
+    } else if (p.name == "Default") {
+        static_cast<QPushButton*>(Widget())->setDefault(p.Boolean());
+        KeepProperty(p);
+    } else {
+        Control::ApplyProperty(p);
+    }
+}
+
+}  // namespace fw

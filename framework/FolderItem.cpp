@@ -1,0 +1,50 @@
+#include "framework/FolderItem.h"
+
+#include <QCoreApplication>
+
+#include "framework/Services.h"
+
+namespace fw {
+
+namespace {
+std::filesystem::path& ApplicationFolderOverride() {
+    static std::filesystem::path folder;
+    return folder;
+}
+}  // namespace
+
+bool FolderItem::Exists() const {
+    std::error_code error;
+    return std::filesystem::exists(path_, error);
+}
+
+bool FolderItem::Directory() const {
+    std::error_code error;
+    return std::filesystem::is_directory(path_, error);
+}
+
+std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
+    if (name.empty() || !Directory()) return nullptr;
+    auto child = std::make_shared<FolderItem>(path_ / std::filesystem::path(name));
+    return child->Exists() ? child : nullptr;
+}
+
+void FolderItem::Launch(bool /*activate*/) const {
+    LaunchDocument(path_);
+}
+
+std::filesystem::path ApplicationFolder() {
+    if (!ApplicationFolderOverride().empty()) return ApplicationFolderOverride();
+    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
+    return std::filesystem::current_path();
+}
+
+void SetApplicationFolder(std::filesystem::path folder) {
+    ApplicationFolderOverride() = std::move(folder);
+}
+
+std::shared_ptr<FolderItem> GetFolderItem(std::string_view name, int /*pathMode*/) {
+    return FolderItem(ApplicationFolder()).Child(name);
+}
+
+}  // namespace fw

@@ -1,0 +1,32 @@
+#pragma once
+// File references: files and folders beside the program.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+namespace fw {
+
+class FolderItem {
+public:
+    explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
+    const std::filesystem::path& Path() const { return path_; }
+    bool Exists() const;
+    bool Directory() const;
+    /// The entry of that name in this folder, or nullptr when it does not exist.
+    std::shared_ptr<FolderItem> Child(std::string_view name) const;
+    /// Opens the document with the desktop's default application (through the document launcher).
+    void Launch(bool activate = true) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+/// The folder the program's files lie in: the executable's folder unless set (tests set it).
+std::filesystem::path ApplicationFolder();
+void SetApplicationFolder(std::filesystem::path folder);  ///< empty path: back to the executable's folder
+
+/// The entry of that name beside the program, or nullptr when it does not exist.
+std::shared_ptr<FolderItem> GetFolderItem(std::string_view name, int pathMode = 0);
+
+}  // namespace fw

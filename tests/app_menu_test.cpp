@@ -1,0 +1,188 @@
+// The menu bar, its two bound commands and the key-terms document beside the program.
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <QCoreApplication>
+#include <QMainWindow>
+
+#include "app/MainMenuBar.h"
+#include "app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct EntryCase {
+    const char* name;
+    const char* text;
+    const char* shortcut;
+};
+
+struct MenuCase {
+    EntryCase menu;
+    std::vector<EntryCase> entries;
+};
+
+const MenuCase kMenus[] = {
+    {{"FileMenu", "&File", ""}, {{"FileSaveGraph", "Save Graph", "Ctrl+S"}, {"FileQuit", "E&xit", ""}}},
+    {{"EditMenu", "&Edit", ""},
+     {{"EditUndo", "&Undo", "Ctrl+Z"},
+      {"EditSeparator1", "-", ""},
+      {"EditCut", "Cu&t", "Ctrl+X"},
+      {"EditCopy", "&Copy", "Ctrl+C"},
+      {"EditPaste", "&Paste", "Ctrl+V"},
+      {"EditClear", "&Delete", ""},
+      {"EditSeparator2", "-", ""},
+      {"EditSelectAll", "Select &All", "Ctrl+A"}}},
+    {{"KeyTermsMenu", "Key Terms", ""}, {{"KeyTermsOpenKeyTerms", "Open Key Terms", "Ctrl+K"}}},
+};
+
+void ExpectEntry(const fw::MenuItem& item, const EntryCase& c) {
+    EXPECT_EQ(item.Name(), c.name);
+    EXPECT_EQ(item.Text(), c.text);
+    EXPECT_EQ(item.KeyboardShortcut(), c.shortcut);
+    EXPECT_TRUE(item.AutoEnable());
+    EXPECT_TRUE(item.Visible());
+}
+
+TEST(MainMenuBar, IsBuiltOnceWithThreeMenusAndTheirEntries) {
+    const auto bar = MainMenuBar::ImplicitInstance();
+    ASSERT_EQ(MainMenuBar::ImplicitInstance(), bar);
+    ASSERT_EQ(bar->Count(), 3);
+    for (int m = 0; m < 3; ++m) {
+        const MenuCase& c = kMenus[m];
+        SCOPED_TRACE(c.menu.name);
+        const fw::MenuItem& menu = bar->Item(m);
+        ExpectEntry(menu, c.menu);
+        ASSERT_EQ(menu.Count(), static_cast<int>(c.entries.size()));
+        for (int e = 0; e < menu.Count(); ++e) ExpectEntry(menu.Item(e), c.entries[e]);
+    }
+    EXPECT_TRUE(bar->_Lookup("FileQuit")->IsQuit());
+    EXPECT_TRUE(bar->_Lookup("EditSeparator1")->IsSeparator());
+    EXPECT_TRUE(bar->_Lookup("EditSeparator2")->IsSeparator());
+}
+
+class MenuCommandsTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        folder = fs::temp_directory_path() /
+                 ("app_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fw::SetApplicationFolder(folder);
+    }
+    void TearDown() override {
+        AppTest::TearDown();
+        fs::remove_all(folder);
+    }
+    void CreateKeyTerms() {
+        fs::create_directories(folder / "docs");
+        std::ofstream(folder / "docs" / "RadiationKeyTerms.pdf") << "%PDF-1.4\n";
+    }
+
+    fs::path folder;
+    EmitraWindow& w = EmitraWindow::ImplicitInstance();
+};
+
+const char* const kKeyTermsMissing = "Key Terms file is not present. Please check application files.";
+
+TEST_F(MenuCommandsTest, TheWindowShowsTheOneMenuBarAndReachesEveryEntryByName) {
+    EXPECT_EQ(w.MenuBar(), MainMenuBar::ImplicitInstance().get());
+    EXPECT_EQ(&w.FileSaveGraph(), w.MenuBar()->_Lookup("FileSaveGraph"));
+    EXPECT_EQ(&w.FileQuit(), w.MenuBar()->_Lookup("FileQuit"));
+    const std::vector<fw::MenuItem*> entries = {&w.KeyTermsMenu(),   &w.KeyTermsOpenKeyTerms(),
+                                                &w.EditMenu(),       &w.EditSelectAll(),
+                                                &w.EditSeparator2(), &w.EditClear(),
+                                                &w.EditPaste(),      &w.EditCopy(),
+                                                &w.EditCut(),        &w.EditSeparator1(),
+                                                &w.EditUndo(),       &w.FileMenu(),
+                                                &w.FileQuit(),       &w.FileSaveGraph()};
+    const char* names[] = {"KeyTermsMenu",   "KeyTermsOpenKeyTerms",
+                           "EditMenu",       "EditSelectAll",
+                           "EditSeparator2", "EditClear",
+                           "EditPaste",      "EditCopy",
+                           "EditCut",        "EditSeparator1",
+                           "EditUndo",       "FileMenu",
+                           "FileQuit",       "FileSaveGraph"};
+    for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->Name(), names[i]);
+}
+
+TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysItIsMissing) {
+    enum class Docs { Missing, FolderOnly, FileInsteadOfFolder, Present };
+    struct Case {
+        const char* what;
+        Docs docs;
+        bool launched;
+    };
+    const Case cases[] = {
+        {"no docs folder", Docs::Missing, false},
+        {"docs folder without the document", Docs::FolderOnly, false},
+        {"docs is a file", Docs::FileInsteadOfFolder, false},
+        {"document present", Docs::Present, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder / "docs");
+        if (c.docs == Docs::FolderOnly) fs::create_directories(folder / "docs");
+        if (c.docs == Docs::FileInsteadOfFolder) std::ofstream(folder / "docs") << "x";
+        if (c.docs == Docs::Present) CreateKeyTerms();
+        messages.shown.clear();
+        launcher.launched.clear();
+
+        EXPECT_TRUE(w._ChooseMenuItem("KeyTermsOpenKeyTerms"));  // the handler ran and said it handled it
+
+        if (c.launched) {
+            EXPECT_TRUE(messages.shown.empty());
+            ASSERT_EQ(launcher.launched.size(), 1u);
+            EXPECT_TRUE(fs::equivalent(launcher.launched[0], folder / "docs" / "RadiationKeyTerms.pdf"));
+        } else {
+            EXPECT_EQ(messages.shown, std::vector<std::string>{kKeyTermsMissing});
+            EXPECT_TRUE(launcher.launched.empty());
+        }
+    }
+}
+
+TEST_F(MenuCommandsTest, OpenKeyTermsLooksTheDocumentUpAfreshEveryTime) {
+    EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
+    EXPECT_EQ(messages.shown.size(), 1u);
+    CreateKeyTerms();
+    EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
+    EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
+    EXPECT_EQ(launcher.launched.size(), 2u);
+    fs::remove_all(folder / "docs");
+    EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
+    EXPECT_EQ(messages.shown.size(), 2u);
+    EXPECT_EQ(launcher.launched.size(), 2u);
+}
+
+TEST_F(MenuCommandsTest, SaveGraphIsBoundToTheExportHandler) {
+    EXPECT_TRUE(w._ChooseMenuItem("FileSaveGraph"));
+}
+
+TEST_F(MenuCommandsTest, EditCommandsActOnTheFocusedTextArea) {
+    fw::TextArea& area = w.ChallengeTextAreaA();
+    fw::TextArea& other = w.ChallengeTextAreaB();
+    const std::string otherText = other.Text();
+    w.RadTabPanel().SetValue(1);
+    w.Widget()->activateWindow();
+    area.Widget()->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(area.Text().empty());
+
+    EXPECT_TRUE(w._ChooseMenuItem("EditSelectAll"));
+    EXPECT_TRUE(w._ChooseMenuItem("EditCut"));
+    EXPECT_EQ(area.Text(), "");
+    EXPECT_TRUE(w._ChooseMenuItem("EditPaste"));
+    EXPECT_TRUE(w._ChooseMenuItem("EditPaste"));
+    EXPECT_NE(area.Text().find("Key terms are in the File Menu.Explore"), std::string::npos);
+    EXPECT_TRUE(w._ChooseMenuItem("EditSelectAll"));
+    EXPECT_TRUE(w._ChooseMenuItem("EditClear"));
+    EXPECT_EQ(area.Text(), "");
+    EXPECT_TRUE(w._ChooseMenuItem("EditUndo"));
+    EXPECT_FALSE(area.Text().empty());
+    EXPECT_EQ(other.Text(), otherText);  // only the focused area
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The eight pictures beside the program: loaded once and kept; a file that cannot be opened gives no
+// picture, no message and no error, and is tried again on the next request.
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include <QImage>
+
+#include "app/Pictures.h"
+#include "app_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct PictureCase {
+    const char* file;
+    std::function<std::shared_ptr<fw::Picture>()> accessor;
+};
+
+const PictureCase kPictures[] = {
+    {"Brightnooksmall.png", Brightnooksmall},   {"OpeningPicVisOs.png", OpeningPicVisOs},
+    {"OpeningPicRedOs.png", OpeningPicRedOs},   {"OpeningPicGreenOs.png", OpeningPicGreenOs},
+    {"OpeningPicBlueOs.png", OpeningPicBlueOs}, {"OpeningPicNIRs.png", OpeningPicNIRs},
+    {"BlackFabricsVISs.png", BlackFabricsVISs}, {"BlackFabricsNIRsm.png", BlackFabricsNIRsm},
+};
+
+class PicturesTest : public AppTest {
+  protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        folder =
+            fs::temp_directory_path() /
+            ("app_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fw::SetApplicationFolder(folder);
+        _EmptyPictureSlots();
+    }
+    void TearDown() override {
+        _EmptyPictureSlots();
+        fs::remove_all(folder);
+        AppTest::TearDown();
+    }
+    void WritePng(const char* file, int width, int height) {
+        QImage image(width, height, QImage::Format_RGB32);
+        image.fill(Qt::darkBlue);
+        ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
+    }
+    void WriteGarbage(const char* file) { std::ofstream(folder / file) << "not a picture"; }
+
+    fs::path folder;
+};
+
+TEST_F(PicturesTest, EachPictureLoadsFromItsOwnFileOnceAndIsKept) {
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        WritePng(c.file, 150, 55);
+        const auto first = c.accessor();
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->Width(), 150);
+        EXPECT_EQ(first->Height(), 55);
+        fs::remove(folder / c.file);  // kept: the file is not read again
+        EXPECT_EQ(c.accessor(), first);
+    }
+}
+
+TEST_F(PicturesTest, MissingOrUnreadableFileGivesNoPictureAndIsTriedAgain) {
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(c.accessor(), nullptr);  // missing
+        WriteGarbage(c.file);
+        EXPECT_EQ(c.accessor(), nullptr);  // not an image
+        WritePng(c.file, 20, 10);
+        const auto loaded = c.accessor();  // present now: the next request loads it
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Width(), 20);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PicturesTest, AMissingPhotographDoesNotAffectAnotherPicture) {
+    WritePng("Brightnooksmall.png", 150, 55);
+    WritePng("OpeningPicRedOs.png", 40, 30);
+    for (const PictureCase& c : kPictures) {
+        SCOPED_TRACE(c.file);
+        const bool present = fs::exists(folder / c.file);
+        EXPECT_EQ(c.accessor() != nullptr, present);
+    }
+    EXPECT_EQ(OpeningPicRedOs()->Width(), 40);
+    EXPECT_EQ(Brightnooksmall()->Width(), 150);
+}
+
+TEST_F(PicturesTest, LogoCanvasesGetTheLogoAsBackdropOrNoneWhenItIsMissing) {
+    const char* logoCanvases[] = {"BrightnookCanvas0", "BrightnookCanvasA", "BrightnookCanvasB",
+                                  "BrightnookCanvasC"};
+    {
+        EmitraWindow& w = EmitraWindow::ImplicitInstance();  // no logo file: the canvases still exist
+        for (const char* name : logoCanvases)
+            EXPECT_EQ(w.ControlAs<fw::Canvas>(name).Backdrop(), nullptr) << name;
+        fw::_DestroyImplicitWindows();
+    }
+    WritePng("Brightnooksmall.png", 150, 55);
+    EmitraWindow& w = EmitraWindow::ImplicitInstance();
+    for (const char* name : logoCanvases)
+        EXPECT_EQ(w.ControlAs<fw::Canvas>(name).Backdrop(), Brightnooksmall()) << name;
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+}  // namespace
