@@ -33,7 +33,7 @@ double FirstRadiationConstant() {
     return (2 * kPi * kPlanck) * std::pow(kSpeedOfLight, 2);
 }
 
-/** The parts of Planck's law that depend on the wavelength alone. */
+/** The terms of Planck's law that depend on the wavelength alone. */
 struct WavelengthTerms {
     double lambdaM;        // the wavelength lambda [m]
     double inverseLambda;  // 1/lambda [1/m]
@@ -45,7 +45,7 @@ WavelengthTerms TermsAt(int wavelengthNm) {
     return {lambdaM, 1 / lambdaM, std::pow(lambdaM, -5) * FirstRadiationConstant()};
 }
 
-/** The parts of Planck's law that depend on the temperature alone. */
+/** The terms of Planck's law that depend on the temperature alone. */
 struct TemperatureTerms {
     double a;          // h*c/(k*T) [m]
     double aTimesLnE;  // a * ln(kE) [m], so that kE^(a/lambda) = exp(aTimesLnE / lambda)
