@@ -63,16 +63,6 @@ void BM_ChartPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ChartPaint)->Unit(benchmark::kMillisecond);
 
-void BM_ChartRecording(benchmark::State& state) {
-    EmitraWindow& w = HeaviestExplorePage();
-    for (auto _ : state) {
-        fw::RecordingGraphics rec(kWidth, kHeight);
-        w.SpectrumChart(rec.g, ExploreChartStyle);
-        benchmark::DoNotOptimize(rec.backend.Ops().data());
-    }
-}
-BENCHMARK(BM_ChartRecording)->Unit(benchmark::kMillisecond);
-
 // ---- The curves alone: Graphics layer against QPainter ----------------------------------------------------
 
 struct Curve {

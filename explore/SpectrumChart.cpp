@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace explore {
 namespace {
@@ -21,11 +22,14 @@ constexpr const char* kFont = "Helvetica";
 constexpr double kVertical = -1.57;
 /** Length of a tick, which is also the drop of a y tick label's baseline below its tick [points]. */
 constexpr double kTickLength = 5;
-/** Gap between the y axis and the start of its tick labels, before the labels' own width [points]. */
+/** Gap between the y axis and its tick labels, and the room left for the labels' text: a y tick label
+ *  starts kLabelGap plus that width left of the axis [points]. */
 constexpr double kLabelGap = 25;
+constexpr double kLinearYLabelWidth = 24;  // "#.#E#" texts
+constexpr double kLogYLabelWidth = 18;     // "#E#" texts
 constexpr double kTitleBaseline = 40;
 constexpr double kCurvePen = 2;
-/** The last wavelength of the 2-nm part of the grid's segments, and where the 10-nm part starts [nm]. */
+/** Where the 10-nm part of the wavelength grid starts; the 2-nm part's segments end below it [nm]. */
 constexpr int kTenNanometreStart = 10000;
 constexpr int kLastWavelength = model::kLastWavelength;
 
@@ -43,6 +47,7 @@ struct Chart {
     double ComparisonLabelY() const { return (plot.yT + plot.yB) / 1.95; }
 };
 
+/** Decimal logarithm as the chart takes it: natural logarithms divided. */
 double Log10(double v) {
     return fw::Log(v) / fw::Log(10);
 }
@@ -121,7 +126,8 @@ void DrawLinearAxes(Chart& c, const LinearRanges& r) {
     c.g.SetTextSize(14);
     for (int k = 0; k <= 10; ++k) {
         const double yk = std::trunc(p.yB - (k * (p.yB - p.yT)) / 10);
-        c.g.DrawString(Format((k * r.ymax) / 10, "#.#E#"), p.xL - kLabelGap - 24, yk + kTickLength);
+        c.g.DrawString(Format((k * r.ymax) / 10, "#.#E#"), p.xL - kLabelGap - kLinearYLabelWidth,
+                       yk + kTickLength);
         c.g.DrawLine(p.xL, yk, p.xL - kTickLength, yk);
         if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
     }
@@ -271,14 +277,11 @@ struct LogScale {
     double yd;     ///< points per decade of intensity
     double floor;  ///< LogFloor [W/m^2 per nm]
     double q;      ///< 1 / LogFloor
-};
+    double ln10;   ///< Log(10), taken once for the curves' many logarithms
 
-double LogX(const Chart& c, const LogScale& s, double wavelength) {
-    return c.plot.xL + s.xd * Log10(wavelength);
-}
-double LogY(const Chart& c, const LogScale& s, double value) {
-    return c.plot.yB - s.yd * Log10(value * s.q);
-}
+    double X(const PlotArea& p, double wavelength) const { return p.xL + xd * (fw::Log(wavelength) / ln10); }
+    double Y(const PlotArea& p, double value) const { return p.yB - yd * (fw::Log(value * q) / ln10); }
+};
 
 struct LogTick {
     double wavelength;
@@ -311,7 +314,7 @@ void DrawLogAxes(Chart& c, const LogScale& s) {
     const double floorExponent = std::round(Log10(c.style.LogFloor));
     for (int k = 0; k <= c.style.LogDecades; ++k) {
         const double yk = std::trunc(p.yB - k * s.yd);
-        c.g.DrawString(Format(fw::Pow(10, k + floorExponent), "#E#"), p.xL - kLabelGap - 18,
+        c.g.DrawString(Format(fw::Pow(10, k + floorExponent), "#E#"), p.xL - kLabelGap - kLogYLabelWidth,
                        yk + kTickLength);
         c.g.DrawLine(p.xL, yk, p.xL - kTickLength, yk);
         if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
@@ -382,16 +385,35 @@ void DrawLogBandLabels(Chart& c, const LogScale& s) {
 }
 
 /** The spectrum where it reaches the floor: on the 2-nm part a segment climbs from the floor to the first
- *  sample at or above it; on the 10-nm part only segments with both ends at or above it are drawn. */
+ *  sample at or above it; on the 10-nm part only segments with both ends at or above it are drawn. Each
+ *  sample's point is computed once and carried to the next segment. */
 void DrawLogCurve(Chart& c, const LogScale& s, std::span<const double> v) {
+    const PlotArea& p = c.plot;
+    const double yFloor = s.Y(p, s.floor);
+    double x1 = s.X(p, 1);
+    double y1 = s.Y(p, fw::Max(v[1], s.floor));
     for (int i = 1; i <= kTenNanometreStart - 3; i += 2) {
-        if (v[i + 2] < s.floor) continue;
-        c.g.DrawLine(LogX(c, s, i), LogY(c, s, fw::Max(v[i], s.floor)), LogX(c, s, i + 2),
-                     LogY(c, s, v[i + 2]));
+        const double x2 = s.X(p, i + 2);
+        if (v[i + 2] >= s.floor) {
+            const double y2 = s.Y(p, v[i + 2]);
+            c.g.DrawLine(x1, y1, x2, y2);
+            y1 = y2;
+        } else {
+            y1 = yFloor;  // the next segment starts raised to the floor
+        }
+        x1 = x2;
     }
+    x1 = s.X(p, kTenNanometreStart);
+    bool reached = v[kTenNanometreStart] >= s.floor;
+    y1 = reached ? s.Y(p, v[kTenNanometreStart]) : 0;
     for (int i = kTenNanometreStart; i <= kLastWavelength - 10; i += 10) {
-        if (v[i + 10] < s.floor || v[i] < s.floor) continue;
-        c.g.DrawLine(LogX(c, s, i), LogY(c, s, v[i]), LogX(c, s, i + 10), LogY(c, s, v[i + 10]));
+        const double x2 = s.X(p, i + 10);
+        const bool next = v[i + 10] >= s.floor;
+        const double y2 = next ? s.Y(p, v[i + 10]) : 0;
+        if (reached && next) c.g.DrawLine(x1, y1, x2, y2);
+        x1 = x2;
+        y1 = y2;
+        reached = next;
     }
 }
 
@@ -408,7 +430,7 @@ void DrawLogCurves(Chart& c, const LogScale& s) {
 void DrawLogChart(Chart& c) {
     const PlotArea& p = c.plot;
     const LogScale s{(p.xR - p.xL) / 5, (p.yB - p.yT) / c.style.LogDecades, c.style.LogFloor,
-                     1 / c.style.LogFloor};
+                     1 / c.style.LogFloor, fw::Log(10)};
     DrawLogAxes(c, s);
     const bool titleAlways = c.style.LogAxisTitleRule == LogAxisTitle::EveryLogChart;
     if (titleAlways) DrawLogAxisTitle(c);

@@ -127,6 +127,7 @@ int RuntimeExit(int exitCode) {
 }
 
 void Dispatch(const std::function<void()>& call) {
+    ClearUpperVectorState();
     try {
         call();
     } catch (...) {

@@ -1,17 +1,95 @@
 #include "framework/Graphics.h"
 
+#include <cmath>
 #include <numbers>
+
+#if defined(__x86_64__) || defined(_M_X64)
+#include <immintrin.h>
+#endif
 
 #include <QFontMetricsF>
 #include <QLineF>
 #include <QPainter>
 #include <QPen>
+#include <QPolygonF>
 #include <QVector>
 
 #include "framework/Picture.h"
 #include "framework/QtSupport.h"
 
 namespace fw {
+
+namespace {
+
+/** Some of Qt's vector routines (image fills, span blending) return with the upper halves of the AVX
+ *  registers in use; until they are cleared, every SSE instruction that follows (ours, the maths library's,
+ *  Qt's own rasterizer) pays a transition penalty, which makes the spectrum computation tens of times
+ *  slower. Clearing them after each painter call costs nothing. */
+#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
+__attribute__((target("avx"))) void ZeroUpperAvx() { _mm256_zeroupper(); }
+const bool kHaveAvx = __builtin_cpu_supports("avx");
+#endif
+
+/** Largest distance [device pixels] of a dropped vertex from the merged segment that replaces it. */
+constexpr double kMergeTolerance = 0.1;
+
+/** Appends to `out` the vertices of the chain `in` that matter: a vertex is dropped while every vertex
+ *  dropped since the last one kept lies within `tolerance` of the line from that kept vertex to the next
+ *  one kept (the directions that pass all of them form a narrowing cone). */
+void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
+    out.clear();
+    out.append(in.first());
+    QPointF anchor = in.first();
+    QPointF last = anchor;
+    bool haveCone = false;
+    QPointF left, right;  // unit directions bounding the cone, counter-clockwise and clockwise
+    auto cross = [](QPointF a, QPointF b) { return a.x() * b.y() - a.y() * b.x(); };
+    auto startCone = [&](QPointF v) {
+        const double d2 = QPointF::dotProduct(v, v);
+        if (d2 <= tolerance * tolerance) return false;
+        const double d = std::sqrt(d2);
+        const double s = tolerance / d;
+        const double c = std::sqrt(1 - s * s);
+        const QPointF u = v / d;
+        left = QPointF(u.x() * c - u.y() * s, u.x() * s + u.y() * c);
+        right = QPointF(u.x() * c + u.y() * s, -u.x() * s + u.y() * c);
+        return true;
+    };
+    for (qsizetype i = 1; i < in.size(); ++i) {
+        const QPointF q = in[i];
+        const QPointF v = q - anchor;
+        if (!haveCone) {
+            haveCone = startCone(v);
+            last = q;
+            continue;
+        }
+        if (QPointF::dotProduct(v, v) > tolerance * tolerance && (cross(right, v) < 0 || cross(v, left) < 0)) {
+            out.append(last);
+            anchor = last;
+            haveCone = startCone(q - anchor);
+            last = q;
+            continue;
+        }
+        const QPointF oldLeft = left, oldRight = right;
+        if (startCone(v)) {
+            if (cross(left, oldLeft) <= 0) left = oldLeft;
+            if (cross(oldRight, right) <= 0) right = oldRight;
+        } else {
+            left = oldLeft;
+            right = oldRight;
+        }
+        last = q;
+    }
+    out.append(last);
+}
+
+}  // namespace
+
+void ClearUpperVectorState() {
+#if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
+    if (kHaveAvx) ZeroUpperAvx();
+#endif
+}
 
 // ---- Graphics ----------------------------------------------------------------------------------------
 
@@ -140,11 +218,48 @@ struct QPainterBackend::Impl {
         fontBold = bold;
     }
 
+    QPolygonF chain;
+    QPolygonF merged;
+    QVector<QLineF> single;
+
+    /** Lines that join end to start form chains; a chain is drawn as one polyline through the vertices
+     *  that matter. Antialiased segments shorter than a pixel, drawn one by one, overlap and darken the
+     *  stroke's edges; such a dense chain is drawn a quarter wider to keep that look. */
     void FlushLines() {
         if (lines.isEmpty()) return;
-        UsePen(lineColor, lineWidth);
-        painter.drawLines(lines);
+        const QTransform& device = painter.deviceTransform();
+        const double scale = std::sqrt(std::abs(device.determinant()));
+        const double pixel = 1 / (scale > 0 ? scale : 1);  // one device pixel in drawing units
+        single.clear();
+        auto flushChain = [&] {
+            if (chain.size() == 2) {
+                single.append(QLineF(chain[0], chain[1]));
+            } else if (chain.size() > 2) {
+                double length = 0;
+                for (qsizetype i = 1; i < chain.size(); ++i) length += QLineF(chain[i - 1], chain[i]).length();
+                const bool dense = length < (chain.size() - 1) * pixel;
+                SimplifyChain(chain, kMergeTolerance * pixel, merged);
+                painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,
+                                    Qt::SquareCap, Qt::RoundJoin));
+                havePen = false;
+                painter.drawPolyline(merged);
+            }
+            chain.clear();
+        };
+        for (const QLineF& l : lines) {
+            if (chain.isEmpty() || chain.back() != l.p1()) {
+                flushChain();
+                chain.append(l.p1());
+            }
+            chain.append(l.p2());
+        }
+        flushChain();
+        if (!single.isEmpty()) {
+            UsePen(lineColor, lineWidth);
+            painter.drawLines(single);
+        }
         lines.clear();
+        ClearUpperVectorState();
     }
 };
 
@@ -166,6 +281,7 @@ void QPainterBackend::DrawLine(const GraphicsState& s, double x1, double y1, dou
 void QPainterBackend::FillRect(const GraphicsState& s, double x, double y, double width, double height) {
     impl_->FlushLines();
     impl_->painter.fillRect(QRectF(x, y, width, height), ToQColor(s.foreColor));
+    ClearUpperVectorState();
 }
 
 void QPainterBackend::DrawString(const GraphicsState& s, std::string_view text, double x, double y) {
@@ -173,6 +289,7 @@ void QPainterBackend::DrawString(const GraphicsState& s, std::string_view text, 
     impl_->UseFont(s.textFont, s.textSize, s.bold);
     impl_->UsePen(s.foreColor, s.penWidth);
     impl_->painter.drawText(QPointF(x, y), ToQString(text));
+    ClearUpperVectorState();
 }
 
 void QPainterBackend::DrawObject(const GraphicsState& /*s*/, const StringShape& shape, double x, double y) {
@@ -188,6 +305,7 @@ void QPainterBackend::DrawObject(const GraphicsState& /*s*/, const StringShape& 
     p.rotate(shape.Rotation() * 180.0 / std::numbers::pi);
     p.drawText(QPointF(-width / 2, 0), text);
     p.setWorldTransform(saved);
+    ClearUpperVectorState();
 }
 
 void QPainterBackend::DrawPicture(const GraphicsState& /*s*/, const Picture& picture, double x, double y,

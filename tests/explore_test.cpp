@@ -1,5 +1,6 @@
 // The Explore page as a student uses it: the temperature scroll bar and its four step buttons, the arrow
 // buttons' drawing, and the page's options, which only repaint the chart.
+#include <QAbstractSlider>
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
@@ -129,6 +130,20 @@ TEST_F(ExplorePageTest, ScrollBarMoveRelabelsRecomputesAndRepaints) {
     }
 }
 
+TEST_F(ExplorePageTest, DraggingTheThumbFollowsLiveBeforeItIsReleased) {
+    ShowExplore();
+    auto* slider = qobject_cast<QAbstractSlider*>(w.TemperatureScrollBar().Widget());
+    ASSERT_NE(slider, nullptr);
+    slider->setSliderDown(true);
+    for (int kelvin : {5200, 5400, 5600}) {
+        slider->setSliderPosition(kelvin);
+        EXPECT_EQ(w.TemperatureOutLabel().Text(), TemperatureLabelText(kelvin));
+        EXPECT_EQ(w.TemperatureK, kelvin);
+    }
+    slider->setSliderDown(false);
+    EXPECT_EQ(w.TemperatureK, 5600);
+}
+
 TEST_F(ExplorePageTest, StepButtonsMoveTheScrollBarAndTheRestFollows) {
     struct Case {
         fw::Canvas& (EmitraWindow::*button)();
@@ -228,17 +243,18 @@ TEST_F(ExplorePageTest, PaintDrawsTheChartOfThePagesControls) {
     }
 }
 
-TEST_F(ExplorePageTest, ArrowCanvasesPaintTheirArrowsAndTheTimeButtonsLookTheSame) {
+TEST_F(ExplorePageTest, ArrowCanvasesPaintTheirArrowsAndTheTimeButtonsLookLikeThe1KButtons) {
     struct Case {
         fw::Canvas& (EmitraWindow::*canvas)();
-        const ArrowButton& arrow;
-        fw::Canvas& (EmitraWindow::*sameAs)();
+        const ArrowButton* arrow;
     };
     const Case cases[] = {
-        {&EmitraWindow::DecreaseTemperature1Canvas, kDecrease1Arrow, &EmitraWindow::DecreaseTimeCanvas},
-        {&EmitraWindow::IncreaseTemperature1Canvas, kIncrease1Arrow, &EmitraWindow::IncreaseTimeCanvas},
-        {&EmitraWindow::DecreaseTemperature100Canvas, kDecrease100Arrow, nullptr},
-        {&EmitraWindow::IncreaseTemperature100Canvas, kIncrease100Arrow, nullptr},
+        {&EmitraWindow::DecreaseTemperature1Canvas, &kDecrease1Arrow},
+        {&EmitraWindow::IncreaseTemperature1Canvas, &kIncrease1Arrow},
+        {&EmitraWindow::DecreaseTemperature100Canvas, &kDecrease100Arrow},
+        {&EmitraWindow::IncreaseTemperature100Canvas, &kIncrease100Arrow},
+        {&EmitraWindow::DecreaseTimeCanvas, &kDecrease1Arrow},
+        {&EmitraWindow::IncreaseTimeCanvas, &kIncrease1Arrow},
     };
     for (const Case& c : cases) {
         fw::Canvas& canvas = (w.*c.canvas)();
@@ -246,13 +262,8 @@ TEST_F(ExplorePageTest, ArrowCanvasesPaintTheirArrowsAndTheTimeButtonsLookTheSam
         fw::RecordingGraphics painted(canvas.Width(), canvas.Height());
         canvas._Paint(painted.g);
         fw::RecordingGraphics expected(canvas.Width(), canvas.Height());
-        DrawArrowButton(expected.g, c.arrow);
+        DrawArrowButton(expected.g, *c.arrow);
         ExpectSameDrawing(painted.backend.Ops(), expected.backend.Ops());
-        if (c.sameAs) {
-            fw::RecordingGraphics time(canvas.Width(), canvas.Height());
-            (w.*c.sameAs)()._Paint(time.g);
-            ExpectSameDrawing(time.backend.Ops(), expected.backend.Ops());
-        }
     }
 }
 
