@@ -26,7 +26,9 @@ namespace {
  *  Qt's own rasterizer) pays a transition penalty, which makes the spectrum computation tens of times
  *  slower. Clearing them after each painter call costs nothing. */
 #if (defined(__x86_64__) || defined(_M_X64)) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("avx"))) void ZeroUpperAvx() { _mm256_zeroupper(); }
+__attribute__((target("avx"))) void ZeroUpperAvx() {
+    _mm256_zeroupper();
+}
 const bool kHaveAvx = __builtin_cpu_supports("avx");
 #endif
 
@@ -63,7 +65,8 @@ void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
             last = q;
             continue;
         }
-        if (QPointF::dotProduct(v, v) > tolerance * tolerance && (cross(right, v) < 0 || cross(v, left) < 0)) {
+        if (QPointF::dotProduct(v, v) > tolerance * tolerance &&
+            (cross(right, v) < 0 || cross(v, left) < 0)) {
             out.append(last);
             anchor = last;
             haveCone = startCone(q - anchor);
@@ -236,7 +239,8 @@ struct QPainterBackend::Impl {
                 single.append(QLineF(chain[0], chain[1]));
             } else if (chain.size() > 2) {
                 double length = 0;
-                for (qsizetype i = 1; i < chain.size(); ++i) length += QLineF(chain[i - 1], chain[i]).length();
+                for (qsizetype i = 1; i < chain.size(); ++i)
+                    length += QLineF(chain[i - 1], chain[i]).length();
                 const bool dense = length < (chain.size() - 1) * pixel;
                 SimplifyChain(chain, kMergeTolerance * pixel, merged);
                 painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,
