@@ -168,6 +168,8 @@ public:
     bool IncreaseTimeCanvas_MouseDown(fw::Canvas& sender, int x, int y);
 
     // ---- Surface radiation budget (budget/) ----------------------------------------------------------
+    /// Applies the chosen surface, runs the chosen experiment and draws the budget chart into g.
+    void RadiationBudgetChart(fw::Graphics& g);
     void RadiationBudgetCanvas_Paint(fw::Canvas& sender, fw::Graphics& g);
     void BudgetCyclePopupMenu_Change(fw::PopupMenu& sender);
     void CommonMaterialsPopupMenu_Change(fw::Control& sender);
