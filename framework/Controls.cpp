@@ -8,11 +8,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -88,6 +92,21 @@ void SetPaletteColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget.palette();
     palette.setColor(role, ToQColor(color));
     widget.setPalette(palette);
+}
+
+// How far the controls draw a line of text above where the font's line box puts it. Many fonts keep far
+// more room above their capitals than below their descenders (a common Helvetica substitute at 16 pixels:
+// a 23-pixel line with 6 pixels over the capitals and 1 under the descenders), so in a control 20 points
+// high a line placed by the font's ascent sits low and loses the bottoms of "g", "j", "p" and "y". Raised
+// by half the room above the capitals, the letters stand in the middle of their line.
+int TextRaise(const QFontMetrics& metrics) {
+    return std::max(0, (metrics.ascent() - metrics.capHeight()) / 2);
+}
+
+// The rectangle to centre a line of text in so that it stands TextRaise higher than centred in `box`. The
+// box grows upwards rather than moving: a painter clips a line taller than its rectangle to that rectangle.
+QRect RaisedLineBox(const QRect& box, const QFontMetrics& metrics) {
+    return box.adjusted(0, -2 * TextRaise(metrics), 0, 0);
 }
 
 }  // namespace
@@ -536,7 +555,31 @@ void TabPanel::ApplyProperty(const Property& p) {
 
 // ---- PopupMenu ---------------------------------------------------------------------------------------
 
-PopupMenu::PopupMenu() : Control("PopupMenu", new QComboBox) {
+namespace {
+
+// A drop-down that shows its current row over its whole height. The style keeps that row to the field
+// inside the frame, which in a control 20 points high is shorter than a line of 16-point text; here the
+// style draws only the frame and the arrow, and the row fills the height between the frame's left edge and
+// the arrow, centred and raised as every caption of the layer.
+class PopupMenuWidget : public QComboBox {
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field =
+            style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QRect line(field.left() + 1, 0, field.width() - 2, height());
+        painter.drawItemText(RaisedLineBox(line, fontMetrics()),
+                             QStyle::visualAlignment(option.direction, option.textAlignment), option.palette,
+                             option.state & QStyle::State_Enabled, option.currentText, QPalette::ButtonText);
+    }
+};
+
+}  // namespace
+
+PopupMenu::PopupMenu() : Control("PopupMenu", new PopupMenuWidget) {
     QObject::connect(static_cast<QComboBox*>(Widget()), &QComboBox::currentIndexChanged, [this] {
         Dispatch([this] {
             if (change_) change_(*this);
@@ -702,7 +745,36 @@ void ScrollBar::ApplyProperty(const Property& p) {
 
 // ---- CheckBox ----------------------------------------------------------------------------------------
 
-CheckBox::CheckBox() : Control("CheckBox", new QCheckBox) {
+namespace {
+
+// A check box whose caption is centred and raised as every caption of the layer; the box and the focus
+// frame stay where the style puts them.
+class CheckBoxWidget : public QCheckBox {
+  protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton box = option;
+        box.text.clear();
+        box.state &= ~QStyle::State_HasFocus;
+        painter.drawControl(QStyle::CE_CheckBox, box);
+        QStyleOptionButton caption = option;
+        caption.rect =
+            RaisedLineBox(style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this), fontMetrics());
+        painter.drawControl(QStyle::CE_CheckBoxLabel, caption);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_CheckBoxFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
+}  // namespace
+
+CheckBox::CheckBox() : Control("CheckBox", new CheckBoxWidget) {
     QObject::connect(static_cast<QCheckBox*>(Widget()), &QCheckBox::toggled, [this] {
         Dispatch([this] {
             if (action_) action_(*this);
@@ -748,12 +820,32 @@ void CheckBox::ApplyProperty(const Property& p) {
 // ---- Label -------------------------------------------------------------------------------------------
 
 namespace {
+
 QLabel& LabelWidget(QWidget* widget) {
     return *static_cast<QLabel*>(widget);
 }
+
+// A label whose text is raised as every caption of the layer. Labels keep their text to the top, so the
+// text is laid out in the contents rectangle grown upwards by the raise. Selectable text is left to the
+// label's own text control, which paints the selection.
+class RaisedTextLabel : public QLabel {
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (textInteractionFlags() & Qt::TextSelectableByMouse) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        const int flags = static_cast<int>(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          (wordWrap() ? Qt::TextWordWrap : 0);
+        painter.drawItemText(contentsRect().adjusted(0, -TextRaise(fontMetrics()), 0, 0), flags, palette(),
+                             isEnabled(), text(), foregroundRole());
+    }
+};
+
 }  // namespace
 
-Label::Label() : Control("Label", new QLabel) {
+Label::Label() : Control("Label", new RaisedTextLabel) {
     LabelWidget(Widget()).setTextFormat(Qt::PlainText);
     SetTextAlign(0);
 }
