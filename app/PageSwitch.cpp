@@ -16,12 +16,11 @@ void ShowExplorePage(EmitraWindow& w) {
     // No repaint asked for: the canvas paints because its page is being shown.
 }
 
-/// The Sun's spectrum at the time scroll bar's offset: V / 10 - 4.5 billion years from now.
+/// The Sun's spectrum at the time scroll bar's offset from the present.
 void ShowPastFutureSunPage(EmitraWindow& w) {
-    const int v = w.TimeFromNowScrollBar().Value();
-    const double timeOffsetGy = v / 10.0 - 4.5;
-    w.TimeFromNowOutLabel().SetText(fw::Str(timeOffsetGy) + " b.y.");
-    w.TemperatureK = sun::CalculateSunTemperature(timeOffsetGy);
+    const int timePosition = w.TimeFromNowScrollBar().Value();
+    w.TimeFromNowOutLabel().SetText(sun::TimeOffsetText(timePosition));
+    w.TemperatureK = sun::CalculateSunTemperature(sun::TimeOffset(timePosition));
     w.CalculateSpectrum();
     w.SunCanvas().Refresh(true);
 }

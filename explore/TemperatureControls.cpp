@@ -49,16 +49,12 @@ void DrawArrowButton(fw::Graphics& g, const ArrowButton& arrow) {
     g.DrawString(arrow.sign, midX + arrow.signDx, midY + arrow.signDy);
 }
 
-namespace {
-
-/// Moves the scroll bar as a step button does; the scroll bar's ValueChanged does the rest.
 void StepScrollBar(fw::ScrollBar& bar, Step step) {
     if (const std::optional<int> v = SteppedValue(step, bar.Value(), bar.Minimum(), bar.Maximum())) {
         bar.SetValue(*v);
     }
 }
 
-}  // namespace
 }  // namespace explore
 
 void EmitraWindow::TemperatureScrollBar_ValueChanged(fw::ScrollBar& sender) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Controls.h"
 #include "framework/Graphics.h"
 
 namespace explore {
@@ -15,6 +16,9 @@ enum class Step { Down1, Up1, Down100, Up100 };
 /// The value a step button assigns to the scroll bar, or none. The 1-K buttons stop at the ends; the 100-K
 /// buttons step while a whole step fits inside the bounds and otherwise assign the end itself.
 std::optional<int> SteppedValue(Step step, int value, int minimum, int maximum);
+
+/// Moves the scroll bar as a step button does; the scroll bar's ValueChanged does the rest.
+void StepScrollBar(fw::ScrollBar& bar, Step step);
 
 /// The temperature label's text: the kelvin grouped by thousands, "5,000 K".
 std::string TemperatureLabelText(int kelvin);

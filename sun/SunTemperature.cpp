@@ -2,12 +2,22 @@
 
 #include <cmath>
 
+#include "framework/Globals.h"
+
 namespace sun {
 
 namespace {
 /** Today's solar temperature to the fourth power, 5700^4 [K^4]. */
 constexpr double kPresentTemperatureToTheFourth = 1055600100000000.0;
 }  // namespace
+
+double TimeOffset(int timePosition) {
+    return timePosition / 10.0 - 4.5;
+}
+
+std::string TimeOffsetText(int timePosition) {
+    return fw::Str(TimeOffset(timePosition)) + " b.y.";
+}
 
 double LuminosityFactor(double timeOffsetGy) {
     const double x = timeOffsetGy;

@@ -1,9 +1,22 @@
 #pragma once
-// The Sun through time: its luminosity relative to today and its effective temperature, as functions of
-// the time offset from the present. Pure functions: the time scroll bar's handler and the page switch both
-// obtain the Sun's temperature here.
+// The Sun through time: the time scroll bar's position as a time offset from the present, the Sun's
+// luminosity relative to today and its effective temperature at that offset. Pure functions, shared by the
+// time scroll bar's handler, the page switch and the Sun chart.
+
+#include <string>
 
 namespace sun {
+
+/** The time scroll bar's position of the present; each step is 0.1 billion years. */
+inline constexpr int kPresentTimePosition = 45;
+
+/** The time offset [billions of years from now, negative in the past] of a time scroll bar position
+ *  0..90: V / 10 - 4.5 in double precision, so V = 46 gives 0.09999999999999964, not 0.1. */
+double TimeOffset(int timePosition);
+
+/** The time offset of a scroll bar position as the page shows it: Str of the offset and " b.y."
+ *  ("-4.5 b.y.", "0 b.y.", "0.1 b.y."). */
+std::string TimeOffsetText(int timePosition);
 
 /** The Sun's luminosity relative to today's (1 at `timeOffsetGy` = 0), for a time offset in billions of
  *  years from now (negative in the past). Linear in the past, quadratic in the future: the Sun has
