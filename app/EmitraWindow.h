@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "model/Emission.h"
 
 struct SpectrumChartStyle;
+struct BudgetRunStart;  // budget/SurfaceMaterials.h
+struct BudgetSeries;    // budget/Simulations.h
 
 class EmitraWindow : public fw::Window {
-public:
+  public:
     static constexpr const char* kClassName = "EmitraWindow.EmitraWindow";
 
     EmitraWindow();
@@ -33,14 +36,14 @@ public:
     /// Comparison objects' spectra, (object 0..5) x (wavelength 0..100000); row 0 is the Sun at 5700 K.
     std::array<std::vector<double>, 6> Sfcommon;
     std::array<double, 6> EmaxCommon{};
-    double PeakWavelength = 0;  ///< of the current spectrum [nm]
-    double TotalEnergy = 0;     ///< of the current spectrum [W/m^2]
+    double PeakWavelength = 0;                        ///< of the current spectrum [nm]
+    double TotalEnergy = 0;                           ///< of the current spectrum [W/m^2]
     std::array<std::int64_t, 6> TotalEnergyCommon{};  ///< [W/m^2], fraction dropped
     std::array<double, 6> PeakWavelengthCommon{};     ///< [nm]
-    double TemperatureK = 0;  ///< temperature of the current spectrum [K]
-    double Density = 0;       ///< budget surface material [kg/m^3]
-    double SpecificHeat = 0;  ///< budget surface material [J/(kg K)]
-    double Albedo = 0;        ///< fraction of sunlight the budget surface reflects
+    double TemperatureK = 0;                          ///< temperature of the current spectrum [K]
+    double Density = 0;                               ///< budget surface material [kg/m^3]
+    double SpecificHeat = 0;                          ///< budget surface material [J/(kg K)]
+    double Albedo = 0;                                ///< fraction of sunlight the budget surface reflects
     std::array<model::BandRow, 6> CommonSpectrumEnergy{};  ///< percent per band 1..13 of each object
     model::BandRow SpectrumF{};                            ///< upper band edges [nm] at 1..13
     std::array<fw::Color, 14> cSpectrumF{};                ///< band colours at 1..13
@@ -162,9 +165,13 @@ public:
     void SpectrumCheckBoxB_Action(fw::CheckBox& sender) { ScalePopupMenuB_Change(sender); }
     void DetailsCheckBoxB_Action(fw::CheckBox& sender) { ScalePopupMenuB_Change(sender); }
     void TimeFromNowScrollBar_ValueChanged(fw::ScrollBar& sender);
-    void DecreaseTimeCanvas_Paint(fw::Canvas& sender, fw::Graphics& g) { DecreaseTemperature1Canvas_Paint(sender, g); }
+    void DecreaseTimeCanvas_Paint(fw::Canvas& sender, fw::Graphics& g) {
+        DecreaseTemperature1Canvas_Paint(sender, g);
+    }
     bool DecreaseTimeCanvas_MouseDown(fw::Canvas& sender, int x, int y);
-    void IncreaseTimeCanvas_Paint(fw::Canvas& sender, fw::Graphics& g) { IncreaseTemperature1Canvas_Paint(sender, g); }
+    void IncreaseTimeCanvas_Paint(fw::Canvas& sender, fw::Graphics& g) {
+        IncreaseTemperature1Canvas_Paint(sender, g);
+    }
     bool IncreaseTimeCanvas_MouseDown(fw::Canvas& sender, int x, int y);
 
     // ---- Surface radiation budget (budget/) ----------------------------------------------------------
@@ -176,6 +183,14 @@ public:
     void GroundTemperatureCheckBox_Action(fw::CheckBox& sender) { CommonMaterialsPopupMenu_Change(sender); }
     void IncomingRadiationCheckBox_Action(fw::CheckBox& sender) { CommonMaterialsPopupMenu_Change(sender); }
     void OutgoingRadiationCheckBox_Action(fw::CheckBox& sender) { CommonMaterialsPopupMenu_Change(sender); }
+    /// Copies row `index` of the `cycle`'s material table into Density, SpecificHeat and Albedo and shows
+    /// them in SpecificHeatOutLabel and AlbedoOutLabel; returns where the run starts, none when no row of
+    /// the night/day table applies.
+    std::optional<BudgetRunStart> ApplySurfaceMaterial(int cycle, int index);
+    /// The night/day cycle of the surface in Density, SpecificHeat and Albedo; none without heat capacity.
+    std::optional<BudgetSeries> NightDaySimulation(double startTemperature, double layerFactor);
+    /// The lamp experiment with the fabric in Density, SpecificHeat and Albedo; none without heat capacity.
+    std::optional<BudgetSeries> BlackFabricSimulation(double startTemperature, double layerFactor);
 
     // ---- Lessons (lessons/) --------------------------------------------------------------------------
     bool BrightnookCanvas0_MouseDown(fw::Canvas& sender, int x, int y);

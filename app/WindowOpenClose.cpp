@@ -3,12 +3,9 @@
 #include "app/BigIdeasWindow.h"
 #include "app/EmitraWindow.h"
 #include "app/Introductions.h"
+#include "lessons/Challenges.h"
 
 namespace {
-
-/// Upper band edges [nm] of bands 1..13: X-ray, UV-C, UV-B, UV-A, six visible bands (violet to red),
-/// near, mid and far infrared.
-constexpr double kBandEdges[] = {7, 200, 316, 380, 450, 490, 560, 590, 630, 760, 2500, 10000, 100000};
 
 /// Band colours of bands 1..13, in the order of kBandEdges.
 constexpr fw::Color kBandColours[] = {
@@ -36,14 +33,6 @@ void Centre(EmitraWindow& window, const fw::ScreenSize& screen) {
     window.SetLeft(static_cast<int>((screen.Width() - window.Width()) * 0.5));
 }
 
-/// Replaces the whole text of a challenge area, in Helvetica 16.
-void WriteChallengeText(fw::TextArea& area, const std::string& text) {
-    fw::StyledText& styled = area.StyledText();
-    styled.SetText(text);
-    styled.Size(0, fw::Len(text), 16);
-    styled.Font(0, fw::Len(text), "Helvetica");
-}
-
 }  // namespace
 
 void EmitraWindow::Event_Open() {
@@ -61,15 +50,16 @@ void EmitraWindow::Event_Open() {
 
     TimeFromNowScrollBar().SetValue(45);  // the present
 
-    for (int band = 1; band <= model::kBandCount; ++band) SpectrumF[band] = kBandEdges[band - 1];
+    const model::BandRow bandEdges = model::DefaultBandEdges();
+    for (int band = 1; band <= model::kBandCount; ++band) SpectrumF[band] = bandEdges[band];
     for (int band = 1; band <= model::kBandCount; ++band) cSpectrumF[band] = kBandColours[band - 1];
     for (int k = 1; k <= 6; ++k) CommonObject[k] = kObjectNames[k - 1];
     for (int k = 0; k <= 5; ++k) Tcommon[k] = kObjectTemperatures[k];
     CalculateCommonSpectrum();
 
-    WriteChallengeText(ChallengeTextAreaA(), ExploreIntroduction(CR));
-    WriteChallengeText(ChallengeTextAreaB(), PastFutureSunIntroduction(CR));
-    WriteChallengeText(ChallengeTextAreaC(), RadiationBudgetsIntroduction(CR));
+    lessons::WriteChallengeText(ChallengeTextAreaA(), ExploreIntroduction(CR));
+    lessons::WriteChallengeText(ChallengeTextAreaB(), PastFutureSunIntroduction(CR));
+    lessons::WriteChallengeText(ChallengeTextAreaC(), RadiationBudgetsIntroduction(CR));
 }
 
 void EmitraWindow::Event_Close() {

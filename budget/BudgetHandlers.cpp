@@ -1,0 +1,79 @@
+// The Radiation Budgets page on the main window: its popups and check boxes, the surface in use, the two
+// runs and the chart, each a thin layer over the pure functions of this folder.
+#include <optional>
+
+#include "app/EmitraWindow.h"
+#include "budget/RadiationBudgetChart.h"
+#include "budget/Simulations.h"
+#include "budget/SurfaceMaterials.h"
+
+namespace {
+
+/// Selects the first row of a popup that has rows; a popup without rows stays without a selection.
+void SelectFirstRow(fw::PopupMenu& popup) {
+    if (popup.ListCount() > 0) popup.SetListIndex(0);
+}
+
+}  // namespace
+
+void EmitraWindow::BudgetCyclePopupMenu_Change(fw::PopupMenu&) {
+    fw::PopupMenu& materials = CommonMaterialsPopupMenu();
+    materials.DeleteAllRows();
+    materials.AddRows(budget::MaterialRows(BudgetCyclePopupMenu().ListIndex()));
+    SelectFirstRow(materials);
+
+    fw::PopupMenu& challenges = ChallengePopupMenuC();
+    challenges.DeleteAllRows();
+    challenges.AddRows(budget::ChallengeRows(BudgetCyclePopupMenu().ListIndex()));
+    SelectFirstRow(challenges);
+
+    materials.Refresh(true);
+    RadiationBudgetCanvas().Refresh(true);
+}
+
+void EmitraWindow::CommonMaterialsPopupMenu_Change(fw::Control&) {
+    RadiationBudgetCanvas().Refresh(true);
+}
+
+std::optional<BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(int cycle, int index) {
+    const budget::AppliedSurface applied =
+        budget::ApplySurface(cycle, index, budget::SurfaceProperties{Density, SpecificHeat, Albedo});
+    Density = applied.properties.Density;
+    SpecificHeat = applied.properties.SpecificHeat;
+    Albedo = applied.properties.Albedo;
+    SpecificHeatOutLabel().SetText(budget::SpecificHeatText(SpecificHeat));
+    AlbedoOutLabel().SetText(budget::AlbedoText(Albedo));
+    return applied.start;
+}
+
+std::optional<BudgetSeries> EmitraWindow::NightDaySimulation(double startTemperature, double layerFactor) {
+    return budget::RunNightDay(budget::SurfaceProperties{Density, SpecificHeat, Albedo},
+                               BudgetRunStart{startTemperature, layerFactor});
+}
+
+std::optional<BudgetSeries> EmitraWindow::BlackFabricSimulation(double startTemperature, double layerFactor) {
+    return budget::RunBlackFabric(budget::SurfaceProperties{Density, SpecificHeat, Albedo},
+                                  BudgetRunStart{startTemperature, layerFactor});
+}
+
+void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
+    const int cycle = BudgetCyclePopupMenu().ListIndex();
+    const budget::CycleLayout* layout = budget::LayoutOf(cycle);
+    if (!layout) return;  // neither experiment: nothing is drawn and nothing is written
+    const int index = CommonMaterialsPopupMenu().ListIndex();
+    const std::optional<BudgetRunStart> start = ApplySurfaceMaterial(cycle, index);
+    // No surface chosen: a night/day drawing has neither a start nor a name, so it draws nothing.
+    if (!start) return;
+    const std::optional<BudgetSeries> series =
+        cycle == budget::kNightDayCycle ? NightDaySimulation(start->startTemperature, start->layerFactor)
+                                        : BlackFabricSimulation(start->startTemperature, start->layerFactor);
+    if (!series) return;
+    budget::DrawRadiationBudgetChart(
+        g, budget::BudgetChartInput{layout, budget::MaterialLineText(cycle, index).value_or(""),
+                                    IncomingRadiationCheckBox().Value(), OutgoingRadiationCheckBox().Value(),
+                                    GroundTemperatureCheckBox().Value(), &*series});
+}
+
+void EmitraWindow::RadiationBudgetCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
+    RadiationBudgetChart(g);
+}

@@ -1,0 +1,96 @@
+#pragma once
+// The Radiation Budgets chart: absorbed radiation, emitted radiation and surface temperature against time,
+// for the page's canvas and for the exported picture alike.
+//
+// EmitraWindow::RadiationBudgetChart applies the chosen surface, runs the chosen experiment and reads the
+// page's check boxes into a BudgetChartInput; DrawRadiationBudgetChart draws from that input alone, so the
+// drawing needs no window.
+
+#include <string>
+#include <string_view>
+
+#include "budget/Simulations.h"
+#include "framework/Graphics.h"
+
+namespace budget {
+
+/// A vertical axis: tick values from min to max in steps of step, both ends included.
+struct BudgetAxis {
+    int min;
+    int max;
+    int step;
+};
+
+/// What differs between the two experiments' charts.
+struct CycleLayout {
+    std::string_view title;
+    double titleOffset;  ///< the title starts this far left of the middle [points]
+    int runLength;       ///< L [s]
+    int timeStep;        ///< dt between curve points [s]
+    int lastTickLabel;   ///< the time labels run 0, tickLabelStep, ..., lastTickLabel
+    int tickLabelStep;
+    int secondsPerLabelUnit;  ///< a label i stands at time i * secondsPerLabelUnit [s]
+    std::string_view timeTitle;
+    BudgetAxis radiation;       ///< [W/m^2]
+    double materialLineOffset;  ///< the material line starts this far left of the plot's right edge
+    BudgetAxis temperature;     ///< [K]
+    bool temperatureLabels;     ///< every temperature tick labelled; otherwise only "Min" and "Max"
+};
+
+inline constexpr CycleLayout kNightDayLayout{
+    "Daily Radiation Absorbed and Emitted from Earth Surfaces",
+    310,
+    86400,
+    60,
+    24,
+    2,
+    3600,
+    "Time of Day [hr]",
+    {0, 1500, 250},
+    120,
+    {100, 400, 10},
+    false,
+};
+
+inline constexpr CycleLayout kBlackFabricLayout{
+    "Radiation Absorbed and Emitted by Black Fabrics",
+    290,
+    600,
+    1,
+    600,
+    100,
+    1,
+    "Time During Experiment [seconds]",
+    {300, 900, 100},
+    140,
+    {285, 355, 10},
+    true,
+};
+
+/// The layout of an experiment (row of the cycle popup), or null for any other row.
+const CycleLayout* LayoutOf(int cycle);
+
+/// The plot rectangle of the chart [points], y growing downwards: 0.1 to 0.9 of the width, 0.1 to 0.85 of
+/// the height.
+struct BudgetPlot {
+    double xL = 0;  ///< left edge
+    double xR = 0;  ///< right edge
+    double yT = 0;  ///< top edge
+    double yB = 0;  ///< bottom edge
+};
+BudgetPlot BudgetPlotOf(int width, int height);
+
+/// Everything one drawing reads.
+struct BudgetChartInput {
+    const CycleLayout* layout = nullptr;  ///< the experiment drawn
+    std::string materialLine;             ///< the surface's name as the chart shows it
+    bool absorbed = false;                ///< "Absorbed Radiation" checked: the red curve and its legend
+    bool emitted = false;                 ///< "Emitted Radiation" checked: the blue curve and its legend
+    bool temperature = false;             ///< "Surface Temperature" checked: the green axis, curve and legend
+    const BudgetSeries* series = nullptr;
+};
+
+/// Draws the whole chart into g, sized by g's width and height.
+void DrawRadiationBudgetChart(fw::Graphics& g, const BudgetChartInput& in);
+
+}  // namespace budget
