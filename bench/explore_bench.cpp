@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/EmitraWindow.h"
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 #include "framework/Framework.h"
 
 namespace {

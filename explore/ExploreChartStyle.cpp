@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "app/EmitraWindow.h"
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 
 namespace explore {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Past/Future Sun page's spectrum chart: the Sun at the chosen time, optionally against today's Sun.
 
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 
 /// The Past/Future Sun page's style: its scale popup and boxes, today's Sun as the comparison while
 /// "Show Current Sun" is checked, titles, time line and legend that name the chosen time, a linear range

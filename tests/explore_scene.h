@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 #include "model/Emission.h"
 
 namespace explore::testing {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app_fixture.h"
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 #include "explore/TemperatureControls.h"
 #include "explore_scene.h"
 #include "model/Emission.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 #include "model/Emission.h"
 #include "sun_scene.h"
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <string>
 
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 #include "sun_scene.h"
 
 namespace sun::testing {

@@ -1,6 +1,6 @@
 // The spectrum chart: background, frame, title, the linear or the logarithmic axes with their band colours,
 // band labels and curves, then the details block or the legend.
-#include "explore/SpectrumChart.h"
+#include "explore/Chart.h"
 
 #include <cmath>
 #include <cstddef>

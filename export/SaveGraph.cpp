@@ -1,0 +1,48 @@
+// "Save Graph": the chart of the page showing, drawn by the page's own renderer into an 800 x 700 picture,
+// handed to the picture export, and the outcome told to the user.
+#include "app/EmitraWindow.h"
+#include "explore/Chart.h"
+#include "sun/SunChartStyle.h"
+
+namespace {
+
+// The exported picture [pixels], whatever the size of the window and of the page's canvas.
+constexpr int kPictureWidth = 800;
+constexpr int kPictureHeight = 700;
+constexpr int kPictureDepth = 32;
+
+// RadTabPanel's pages that carry a chart.
+constexpr int kExplorePage = 1;
+constexpr int kSunPage = 2;
+constexpr int kBudgetPage = 3;
+
+}  // namespace
+
+bool EmitraWindow::_FileSaveGraph_Action() {
+    fw::Picture picture(kPictureWidth, kPictureHeight, kPictureDepth);
+    fw::Graphics& g = picture.Graphics();
+    // Each renderer fills the whole picture white and sets its own colours, fonts and pens; it has the
+    // same effects on the fields and labels as painting the page. The Overview and About pages have no
+    // chart: their picture is exported as it was made.
+    switch (RadTabPanel().Value()) {
+        case kExplorePage:
+            SpectrumChart(g, ExploreChartStyle);
+            break;
+        case kSunPage:
+            SpectrumChart(g, SunChartStyle);
+            break;
+        case kBudgetPage:
+            RadiationBudgetChart(g);
+            break;
+        default:
+            break;
+    }
+    if (fw::ExportPicture(picture)) {
+        fw::MsgBox("Picture was saved");
+    } else {
+        fw::MsgBox("Picture was not saved" + CR + CR +
+                   "If using PC and image not saved, check that have a recent version of QuickTime.  If not, "
+                   "save as BMP file.");
+    }
+    return true;  // handled, whether or not the picture was written
+}
