@@ -6,22 +6,17 @@
 #include <cmath>
 #include <cstddef>
 #include <span>
-#include <utility>
 
 #include "framework/Globals.h"
 
 namespace budget {
 namespace {
 
-constexpr fw::Color kWhite = fw::RGB(255, 255, 255, 0);
 constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
 constexpr fw::Color kGrey = fw::RGB(200, 200, 200, 0);
 constexpr fw::Color kAbsorbedRed = fw::RGB(255, 0, 0, 0);
 constexpr fw::Color kEmittedBlue = fw::RGB(0, 0, 255, 0);
 constexpr fw::Color kTemperatureGreen = fw::RGB(0, 175, 0, 0);
-constexpr const char* kFont = "Helvetica";
-/** Rotation of the vertical axis titles [radians]: they read from bottom to top. */
-constexpr double kVertical = -1.57;
 constexpr double kTickLength = 5;
 /** Gap between a vertical axis and its tick labels [points]; a left label starts a further 12 left. */
 constexpr double kLabelOffset = 25;
@@ -56,32 +51,6 @@ struct Chart {
 
 double ScaleOf(const BudgetAxis& axis, const BudgetPlot& plot) {
     return (plot.yB - plot.yT) / (axis.max - axis.min);
-}
-
-/// Draws the text object turned upright at (x, y) in the Graphics' colour, font and size.
-void DrawAxisTitle(Chart& c, std::string title, double x, double y) {
-    c.text.SetFillColor(c.g.ForeColor());
-    c.text.SetTextFont(c.g.TextFont());
-    c.text.SetTextSize(c.g.TextSize());
-    c.text.SetText(std::move(title));
-    c.text.SetRotation(kVertical);
-    c.g.DrawObject(c.text, x, y);
-}
-
-void DrawBackground(Chart& c) {
-    c.g.SetForeColor(kWhite);
-    c.g.FillRect(0, 0, c.g.Width(), c.g.Height());
-}
-
-void DrawFrame(Chart& c) {
-    const BudgetPlot& p = c.plot;
-    c.g.SetTextFont(kFont);
-    c.g.SetPenWidth(1);
-    c.g.SetForeColor(kBlack);
-    c.g.DrawLine(p.xL, p.yB, p.xR, p.yB);
-    c.g.DrawLine(p.xL, p.yT, p.xL, p.yB);
-    c.g.DrawLine(p.xL, p.yT, p.xR, p.yT);
-    c.g.DrawLine(p.xR, p.yT, p.xR, p.yB);
 }
 
 void DrawTitle(Chart& c) {
@@ -120,7 +89,7 @@ void DrawRadiationAxis(Chart& c) {
         c.g.DrawLine(p.xL, y, p.xL - kTickLength, y);
         if (v == 0) c.g.DrawLine(p.xL, y, p.xR, y);
     }
-    DrawAxisTitle(c, "Radiation [W/m^2]", 0.2 * p.xL, (p.yT + p.yB) / 2);
+    explore::DrawUprightText(c.g, c.text, "Radiation [W/m^2]", 0.2 * p.xL, (p.yT + p.yB) / 2);
 }
 
 void DrawMaterialLineAndLegends(Chart& c) {
@@ -164,7 +133,7 @@ void DrawTemperature(Chart& c) {
         c.g.DrawString("Min", labelX, p.yB);
         c.g.DrawString("Max", labelX, p.yT);
     }
-    DrawAxisTitle(c, "Surface Temperature [K]", p.xR + 60, (p.yT + p.yB) / 2);
+    explore::DrawUprightText(c.g, c.text, "Surface Temperature [K]", p.xR + 60, (p.yT + p.yB) / 2);
     DrawCurve(c, c.in.series->SurfaceTemperature, axis, c.pyTemperature);
     c.g.SetTextSize(16);
     c.g.DrawString("Surface Temperature", p.xR - kLegendOffset, p.yT + kTemperatureLegendY);
@@ -197,8 +166,8 @@ void DrawRadiationBudgetChart(fw::Graphics& g, const BudgetChartInput& in) {
             ScaleOf(layout.temperature, plot),
             fw::StringShape()};
 
-    DrawBackground(c);
-    DrawFrame(c);
+    explore::DrawChartBackground(g);
+    explore::DrawPlotFrame(g, plot);
     DrawTitle(c);
     DrawTimeAxis(c);
     DrawRadiationAxis(c);

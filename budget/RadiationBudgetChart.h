@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "budget/Simulations.h"
+#include "explore/ChartFrame.h"
 #include "framework/Graphics.h"
 
 namespace budget {
@@ -72,12 +73,7 @@ const CycleLayout* LayoutOf(int cycle);
 
 /// The plot rectangle of the chart [points], y growing downwards: 0.1 to 0.9 of the width, 0.1 to 0.85 of
 /// the height.
-struct BudgetPlot {
-    double xL = 0;  ///< left edge
-    double xR = 0;  ///< right edge
-    double yT = 0;  ///< top edge
-    double yB = 0;  ///< bottom edge
-};
+using BudgetPlot = explore::PlotArea;
 BudgetPlot BudgetPlotOf(int width, int height);
 
 /// Everything one drawing reads.

@@ -14,12 +14,9 @@ namespace {
 
 using fw::Format;
 
-constexpr fw::Color kWhite = fw::RGB(255, 255, 255, 0);
 constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
 constexpr fw::Color kBlue = fw::RGB(0, 0, 255, 0);
 constexpr const char* kFont = "Helvetica";
-/** Rotation of the vertical texts [radians]: they read from bottom to top. */
-constexpr double kVertical = -1.57;
 /** Length of a tick, which is also the drop of a y tick label's baseline below its tick [points]. */
 constexpr double kTickLength = 5;
 /** Gap between the y axis and its tick labels, and the room left for the labels' text: a y tick label
@@ -59,22 +56,12 @@ double Share(const model::BandRow& shares, int first, int last) {
     return sum;
 }
 
-/** Draws the text object turned upright at (x, y) with the Graphics' colour, font and size. */
-void DrawAxisTitle(Chart& c, std::string title, double x, double y) {
-    c.text.SetFillColor(c.g.ForeColor());
-    c.text.SetTextFont(c.g.TextFont());
-    c.text.SetTextSize(c.g.TextSize());
-    c.text.SetText(std::move(title));
-    c.text.SetRotation(kVertical);
-    c.g.DrawObject(c.text, x, y);
-}
-
 /** Sets the text object up for band labels: blue, 20 points, upright. */
 void PrepareBandLabels(Chart& c) {
     c.text.SetFillColor(kBlue);
     c.text.SetTextFont(kFont);
     c.text.SetTextSize(20);
-    c.text.SetRotation(kVertical);
+    c.text.SetRotation(kUpright);
 }
 
 void DrawBandLabel(Chart& c, std::string label, double x, double y) {
@@ -86,23 +73,7 @@ std::string Percent(double share, std::string_view pattern) {
     return Format(share, pattern) + "%";
 }
 
-// ---- Frame and title ------------------------------------------------------------------------------------
-
-void DrawBackground(Chart& c) {
-    c.g.SetForeColor(kWhite);
-    c.g.FillRect(0, 0, c.g.Width(), c.g.Height());
-}
-
-void DrawFrame(Chart& c) {
-    const PlotArea& p = c.plot;
-    c.g.SetTextFont(kFont);
-    c.g.SetPenWidth(1);
-    c.g.SetForeColor(kBlack);
-    c.g.DrawLine(p.xL, p.yB, p.xR, p.yB);
-    c.g.DrawLine(p.xL, p.yT, p.xL, p.yB);
-    c.g.DrawLine(p.xL, p.yT, p.xR, p.yT);
-    c.g.DrawLine(p.xR, p.yT, p.xR, p.yB);
-}
+// ---- Title ----------------------------------------------------------------------------------------------
 
 void DrawTitle(Chart& c) {
     c.g.SetForeColor(kBlack);
@@ -131,7 +102,7 @@ void DrawLinearAxes(Chart& c, const LinearRanges& r) {
         c.g.DrawLine(p.xL, yk, p.xL - kTickLength, yk);
         if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
     }
-    DrawAxisTitle(c, "Radiation Intensity [W/m^2/nm]", 0.2 * p.xL, (p.yT + p.yB) / 2);
+    DrawUprightText(c.g, c.text, "Radiation Intensity [W/m^2/nm]", 0.2 * p.xL, (p.yT + p.yB) / 2);
 }
 
 /** Fills the bands the x range shows, left to right; the band that reaches the end of the axis is cut at
@@ -296,7 +267,8 @@ std::string LogTickLabel(int k) {
 }
 
 void DrawLogAxisTitle(Chart& c) {
-    DrawAxisTitle(c, "Radiation Intensity [MW/m^2/nm]", 0.25 * c.plot.xL, (c.plot.yT + c.plot.yB) / 2);
+    DrawUprightText(c.g, c.text, "Radiation Intensity [MW/m^2/nm]", 0.25 * c.plot.xL,
+                    (c.plot.yT + c.plot.yB) / 2);
 }
 
 void DrawLogAxes(Chart& c, const LogScale& s) {
@@ -519,8 +491,8 @@ int LinearLabelSetOf(double xmax) {
 
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     Chart c{g, in, *in.style, PlotAreaOf(g.Width(), g.Height()), fw::StringShape{}};
-    DrawBackground(c);
-    DrawFrame(c);
+    DrawChartBackground(g);
+    DrawPlotFrame(g, c.plot);
     DrawTitle(c);
     if (in.scaleRow == 0) {
         DrawLinearChart(c);

@@ -12,19 +12,13 @@
 #include <string_view>
 
 #include "app/EmitraWindow.h"
+#include "explore/ChartFrame.h"
 #include "framework/Framework.h"
 #include "model/Emission.h"
 
 namespace explore {
 
-/// The plot rectangle of a chart [points], y growing downwards: 0.1 to 0.95 of the width, 0.1 to 0.85 of
-/// the height.
-struct PlotArea {
-    double xL = 0;  ///< left edge
-    double xR = 0;  ///< right edge
-    double yT = 0;  ///< top edge
-    double yB = 0;  ///< bottom edge
-};
+/// The spectrum chart's plot rectangle: 0.1 to 0.95 of the width, 0.1 to 0.85 of the height.
 PlotArea PlotAreaOf(int width, int height);
 
 /// A text and the point it is drawn at (x its left end, y its baseline) [points].

@@ -7,7 +7,7 @@
 #include <QImage>
 
 #include "app/Pictures.h"
-#include "app_fixture.h"
+#include "picture_folder.h"
 
 namespace {
 
@@ -25,31 +25,14 @@ const PictureCase kPictures[] = {
     {"BlackFabricsVISs.png", BlackFabricsVISs}, {"BlackFabricsNIRsm.png", BlackFabricsNIRsm},
 };
 
-class PicturesTest : public AppTest {
+class PicturesTest : public PictureFolderTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        folder =
-            fs::temp_directory_path() /
-            ("app_pictures_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fw::SetApplicationFolder(folder);
-        _EmptyPictureSlots();
-    }
-    void TearDown() override {
-        _EmptyPictureSlots();
-        fs::remove_all(folder);
-        AppTest::TearDown();
-    }
     void WritePng(const char* file, int width, int height) {
         QImage image(width, height, QImage::Format_RGB32);
         image.fill(Qt::darkBlue);
-        ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
+        SavePng(image, file);
     }
     void WriteGarbage(const char* file) { std::ofstream(folder / file) << "not a picture"; }
-
-    fs::path folder;
 };
 
 TEST_F(PicturesTest, EachPictureLoadsFromItsOwnFileOnceAndIsKept) {

@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPixmap>
-#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -15,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "budget_scene.h"
+#include "recorded_drawing.h"
 
 namespace budget::testing {
 namespace {
@@ -34,18 +34,6 @@ Rows RowsOf(const fw::PopupMenu& popup) {
     Rows rows;
     for (int i = 0; i < popup.ListCount(); ++i) rows.push_back(popup.List(i));
     return rows;
-}
-
-void ExpectSameDrawing(const std::vector<DrawOp>& actual, const std::vector<DrawOp>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const DrawOp& a = actual[i];
-        const DrawOp& e = expected[i];
-        ASSERT_TRUE(a.kind == e.kind && a.state == e.state && a.x1 == e.x1 && a.y1 == e.y1 && a.x2 == e.x2 &&
-                    a.y2 == e.y2 && a.text == e.text && a.rotation == e.rotation &&
-                    a.fillColor == e.fillColor && a.textSize == e.textSize && a.textFont == e.textFont)
-            << "operation " << i << ": \"" << a.text << "\" against \"" << e.text << "\"";
-    }
 }
 
 class BudgetPageTest : public AppTest {

@@ -3,33 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
 #include <cstddef>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <optional>
 #include <vector>
 
 #include "budget_scene.h"
+#include "chart_pictures.h"
 #include "framework/Framework.h"
 
 namespace budget::testing {
 namespace {
-
-/// Channels equal within one step per channel.
-bool SameColour(QRgb pixel, fw::Color c) {
-    return std::abs(qRed(pixel) - c.red) <= 1 && std::abs(qGreen(pixel) - c.green) <= 1 &&
-           std::abs(qBlue(pixel) - c.blue) <= 1;
-}
-bool Reddish(QRgb p) {
-    return qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
-}
-bool Bluish(QRgb p) {
-    return qBlue(p) > 180 && qRed(p) < 110 && qGreen(p) < 110;
-}
-bool Greenish(QRgb p) {
-    return qGreen(p) > 120 && qRed(p) < 90 && qBlue(p) < 90;
-}
 
 /// A scene drawn into a picture of its size.
 class Rendered {
@@ -50,15 +34,10 @@ class Rendered {
         const double x = plot_.xL + t * (plot_.xR - plot_.xL) / l.runLength;
         const double y = plot_.yB - (values[static_cast<std::size_t>(t)] - axis.min) * (plot_.yB - plot_.yT) /
                                         (axis.max - axis.min);
-        for (int dy = -3; dy <= 3; ++dy) {
-            if (colour(Pixel(x, y + dy))) return true;
-        }
-        return false;
+        return ColourNear(Image(), x, y, colour);
     }
     const BudgetSeries& Series() const { return *prepared_.series; }
-    void Save(const std::filesystem::path& path) const {
-        ASSERT_TRUE(Image().save(QString::fromStdString(path)));
-    }
+    void Save(const std::filesystem::path& path) const { SavePicture(Image(), path); }
 
   private:
     Prepared prepared_;
@@ -96,10 +75,9 @@ TEST(BudgetPicture, FabricCurvesWhereTheRunIs) {
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.
 TEST(BudgetPicture, DISABLED_WritesPicturesForReview) {
-    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    const std::optional<std::filesystem::path> folder = ReviewFolder();
     if (!folder) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path dir(folder);
+    const std::filesystem::path& dir = *folder;
     Rendered(Scene{.row = 0, .width = 778}).Save(dir / "nightday_dry_soil.png");
     Rendered(Scene{.row = 2, .temperature = true, .width = 778}).Save(dir / "nightday_pavement_all.png");
     Rendered(Scene{.row = 4, .temperature = true, .width = 778}).Save(dir / "nightday_water_all.png");

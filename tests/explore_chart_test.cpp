@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "explore_scene.h"
 #include "framework/Framework.h"
+#include "recorded_drawing.h"
 
 namespace explore::testing {
 namespace {
@@ -21,50 +21,18 @@ using Kind = fw::DrawOp::Kind;
 constexpr double kNear = 0.01;  // the design's positions are given to two decimals
 
 /// A scene drawn on the recording backend.
-class Drawing {
+class Drawing : public RecordedDrawing {
   public:
     /// `adjust` changes the input before the drawing.
     explicit Drawing(const Scene& scene, const std::function<void(ChartInput&)>& adjust = {})
-        : scene_(scene), rec_(scene.width, scene.height), plot_(PlotAreaOf(scene.width, scene.height)) {
+        : RecordedDrawing(scene.width, scene.height),
+          scene_(scene),
+          plot_(PlotAreaOf(scene.width, scene.height)) {
         ChartInput in = InputOf(scene);
         if (adjust) adjust(in);
         ranges_ = LinearRangesOf(in, plot_);
-        DrawSpectrumChart(rec_.g, in);
+        DrawSpectrumChart(G(), in);
     }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
-
-    const std::vector<DrawOp>& Ops() const { return rec_.backend.Ops(); }
-    std::vector<DrawOp> Where(auto keep) const {
-        std::vector<DrawOp> found;
-        std::copy_if(Ops().begin(), Ops().end(), std::back_inserter(found), keep);
-        return found;
-    }
-    /// Lines drawn with pen width 2 in a colour: the curves.
-    std::vector<DrawOp> Curve(fw::Color colour) const {
-        return Where([&](const DrawOp& op) {
-            return op.kind == Kind::Line && op.state.penWidth == 2 && op.state.foreColor == colour;
-        });
-    }
-    std::vector<DrawOp> Rects() const {
-        // Everything filled after the white background.
-        std::vector<DrawOp> rects = Where([](const DrawOp& op) { return op.kind == Kind::FillRect; });
-        rects.erase(rects.begin());
-        return rects;
-    }
-    std::vector<DrawOp> Strings(double size) const {
-        return Where([&](const DrawOp& op) { return op.kind == Kind::String && op.state.textSize == size; });
-    }
-    /// Texts drawn with the text object at size 20: the band labels.
-    std::vector<DrawOp> BandLabels() const {
-        return Where([](const DrawOp& op) { return op.kind == Kind::Object && op.textSize == 20; });
-    }
-    const DrawOp& Text(std::string_view text) const {
-        const DrawOp* op = rec_.backend.FindText(text);
-        if (!op) throw std::runtime_error("no text \"" + std::string(text) + "\"");
-        return *op;
-    }
-    bool HasText(std::string_view text) const { return rec_.backend.FindText(text) != nullptr; }
 
     const PlotArea& Plot() const { return plot_; }
     const LinearRanges& Ranges() const { return ranges_; }
@@ -78,7 +46,6 @@ class Drawing {
 
   private:
     Scene scene_;
-    fw::RecordingGraphics rec_;
     PlotArea plot_;
     LinearRanges ranges_;
 };
@@ -87,11 +54,6 @@ std::vector<double> Xs(const std::vector<DrawOp>& ops) {
     std::vector<double> xs;
     for (const auto& op : ops) xs.push_back(op.x1);
     return xs;
-}
-std::vector<std::string> Texts(const std::vector<DrawOp>& ops) {
-    std::vector<std::string> texts;
-    for (const auto& op : ops) texts.push_back(op.text);
-    return texts;
 }
 void ExpectNearAll(const std::vector<double>& actual, const std::vector<double>& expected, double tolerance) {
     ASSERT_EQ(actual.size(), expected.size());

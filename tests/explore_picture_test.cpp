@@ -3,28 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <cmath>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <optional>
 
+#include "chart_pictures.h"
 #include "explore_scene.h"
 #include "framework/Framework.h"
 
 namespace explore::testing {
 namespace {
-
-/// Channels equal within one step per channel.
-bool SameColour(QRgb pixel, fw::Color c) {
-    return std::abs(qRed(pixel) - c.red) <= 1 && std::abs(qGreen(pixel) - c.green) <= 1 &&
-           std::abs(qBlue(pixel) - c.blue) <= 1;
-}
-bool Bluish(QRgb p) {
-    return qBlue(p) > 180 && qRed(p) < 110 && qGreen(p) < 110;
-}
-bool Dark(QRgb p) {
-    return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
-}
 
 /// A scene drawn into a picture of its size.
 class Rendered {
@@ -44,14 +31,9 @@ class Rendered {
     bool CurveAt(int wavelength, bool (*colour)(QRgb)) const {
         const double x = plot_.xL + wavelength * ranges_.xs;
         const double y = plot_.yB - SpectrumAt(scene_.kelvin).samples[wavelength] * ranges_.ys;
-        for (int dy = -3; dy <= 3; ++dy) {
-            if (colour(Pixel(x, y + dy))) return true;
-        }
-        return false;
+        return ColourNear(Image(), x, y, colour);
     }
-    void Save(const std::filesystem::path& path) const {
-        ASSERT_TRUE(Image().save(QString::fromStdString(path)));
-    }
+    void Save(const std::filesystem::path& path) const { SavePicture(Image(), path); }
 
   private:
     Scene scene_;
@@ -84,10 +66,9 @@ TEST(ChartPicture, ComparisonCurveInBlackOverTheBlueOne) {
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.
 TEST(ChartPicture, DISABLED_WritesPicturesForReview) {
-    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    const std::optional<std::filesystem::path> folder = ReviewFolder();
     if (!folder) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path dir(folder);
+    const std::filesystem::path& dir = *folder;
     Rendered(Scene{.kelvin = 5000, .bands = true, .details = true})
         .Save(dir / "linear_5000K_spectrum_details.png");
     Rendered(Scene{.kelvin = 273, .ci = 6}).Save(dir / "linear_273K_ice_cube.png");

@@ -15,6 +15,7 @@
 #include "explore/TemperatureControls.h"
 #include "explore_scene.h"
 #include "model/Emission.h"
+#include "recorded_drawing.h"
 
 namespace explore {
 namespace {
@@ -201,18 +202,6 @@ TEST_F(ExplorePageTest, OptionsRepaintWithoutTouchingTheTemperatureOrTheSpectrum
         EXPECT_EQ(w.Emax, emax);
         EXPECT_EQ(w.Sf, spectrum);
         EXPECT_EQ(w.TemperatureOutLabel().Text(), "6,000 K");
-    }
-}
-
-void ExpectSameDrawing(const std::vector<DrawOp>& actual, const std::vector<DrawOp>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        const DrawOp& a = actual[i];
-        const DrawOp& e = expected[i];
-        ASSERT_TRUE(a.kind == e.kind && a.state == e.state && a.x1 == e.x1 && a.y1 == e.y1 && a.x2 == e.x2 &&
-                    a.y2 == e.y2 && a.text == e.text && a.rotation == e.rotation &&
-                    a.fillColor == e.fillColor && a.textSize == e.textSize && a.textFont == e.textFont)
-            << "operation " << i << ": \"" << a.text << "\" against \"" << e.text << "\"";
     }
 }
 

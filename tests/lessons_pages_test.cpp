@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/Pictures.h"
-#include "app_fixture.h"
 #include "lessons/AboutPage.h"
 #include "lessons/OverviewPage.h"
+#include "picture_folder.h"
 
 namespace lessons {
 namespace {
@@ -68,24 +68,8 @@ void ExpectPageFont(const std::vector<DrawOp>& strings) {
     }
 }
 
-/// A folder beside the program with pictures of our own (or none), emptied picture slots before and after.
-class PictureFolderTest : public AppTest {
+class QuarterPicturesTest : public PictureFolderTest {
   protected:
-    void SetUp() override {
-        AppTest::SetUp();
-        folder =
-            fs::temp_directory_path() /
-            ("lessons_pages_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        fw::SetApplicationFolder(folder);
-        _EmptyPictureSlots();
-    }
-    void TearDown() override {
-        _EmptyPictureSlots();
-        fs::remove_all(folder);
-        AppTest::TearDown();
-    }
     /// A picture of four coloured quarters: top left `topLeft`, bottom right blue, the others grey.
     void WriteQuarters(std::string_view file, int width, int height, QColor topLeft) {
         QImage image(width, height, QImage::Format_RGB32);
@@ -94,14 +78,12 @@ class PictureFolderTest : public AppTest {
             for (int x = 0; x < width / 2; ++x) image.setPixelColor(x, y, topLeft);
         for (int y = height / 2; y < height; ++y)
             for (int x = width / 2; x < width; ++x) image.setPixelColor(x, y, Qt::blue);
-        ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
+        SavePng(image, file);
     }
-
-    fs::path folder;
 };
 
-using OverviewPhotographTest = PictureFolderTest;
-using AboutLogoTest = PictureFolderTest;
+using OverviewPhotographTest = QuarterPicturesTest;
+using AboutLogoTest = QuarterPicturesTest;
 
 // ---- Overview page --------------------------------------------------------------------------------------
 

@@ -6,12 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "explore/Chart.h"
 #include "model/Emission.h"
+#include "recorded_drawing.h"
 #include "sun_scene.h"
 
 namespace sun::testing {
@@ -22,62 +22,22 @@ using fw::DrawOp;
 using Kind = fw::DrawOp::Kind;
 
 /// The page's chart, painted by SunCanvas's Paint event into a recording of width x kHeight.
-class Drawing {
+class Drawing : public RecordedDrawing {
   public:
-    Drawing(EmitraWindow& w, int width) : rec_(width, kHeight), plot_(explore::PlotAreaOf(width, kHeight)) {
-        w.SunCanvas()._Paint(rec_.g);
+    Drawing(EmitraWindow& w, int width)
+        : RecordedDrawing(width, kHeight), plot_(explore::PlotAreaOf(width, kHeight)) {
+        w.SunCanvas()._Paint(G());
     }
-    Drawing(const Drawing&) = delete;
-    Drawing& operator=(const Drawing&) = delete;
 
-    const std::vector<DrawOp>& Ops() const { return rec_.backend.Ops(); }
-    std::vector<DrawOp> Where(auto keep) const {
-        std::vector<DrawOp> found;
-        for (const DrawOp& op : Ops())
-            if (keep(op)) found.push_back(op);
-        return found;
-    }
-    /// Lines drawn with pen width 2 in a colour: the curves.
-    std::vector<DrawOp> Curve(fw::Color colour) const {
-        return Where([&](const DrawOp& op) {
-            return op.kind == Kind::Line && op.state.penWidth == 2 && op.state.foreColor == colour;
-        });
-    }
-    /// Everything filled after the white background: the band colours.
-    std::vector<DrawOp> Rects() const {
-        std::vector<DrawOp> rects = Where([](const DrawOp& op) { return op.kind == Kind::FillRect; });
-        rects.erase(rects.begin());
-        return rects;
-    }
-    std::vector<DrawOp> Strings(double size) const {
-        return Where([&](const DrawOp& op) { return op.kind == Kind::String && op.state.textSize == size; });
-    }
-    /// Texts drawn with the text object at size 20: the band labels.
-    std::vector<DrawOp> BandLabels() const {
-        return Where([](const DrawOp& op) { return op.kind == Kind::Object && op.textSize == 20; });
-    }
-    const DrawOp& Text(std::string_view text) const {
-        const DrawOp* op = rec_.backend.FindText(text);
-        if (!op) throw std::runtime_error("no text \"" + std::string(text) + "\"");
-        return *op;
-    }
-    bool HasText(std::string_view text) const { return rec_.backend.FindText(text) != nullptr; }
     /// Position of an operation in the drawing order.
     std::ptrdiff_t IndexOf(const DrawOp& op) const { return &op - Ops().data(); }
 
     const PlotArea& Plot() const { return plot_; }
-    int Width() const { return rec_.g.Width(); }
+    int Width() const { return G().Width(); }
 
   private:
-    fw::RecordingGraphics rec_;
     PlotArea plot_;
 };
-
-std::vector<std::string> Texts(const std::vector<DrawOp>& ops) {
-    std::vector<std::string> texts;
-    for (const DrawOp& op : ops) texts.push_back(op.text);
-    return texts;
-}
 
 std::string SizeName(int width) {
     return std::to_string(width) + " x " + std::to_string(kHeight);

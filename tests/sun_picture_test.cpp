@@ -6,22 +6,15 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
-#include <cstdlib>
 #include <filesystem>
-#include <string>
+#include <optional>
 
+#include "chart_pictures.h"
 #include "explore/Chart.h"
 #include "sun_scene.h"
 
 namespace sun::testing {
 namespace {
-
-bool Bluish(QRgb p) {
-    return qBlue(p) > 180 && qRed(p) < 110 && qGreen(p) < 110;
-}
-bool Dark(QRgb p) {
-    return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
-}
 
 /// The page's chart painted by SunCanvas's Paint event into a picture of width x kHeight.
 class Rendered {
@@ -36,14 +29,9 @@ class Rendered {
     bool CurveAt(int wavelength, double value, double ymax, bool (*colour)(QRgb)) const {
         const double x = plot_.xL + wavelength * (plot_.xR - plot_.xL) / 2000;
         const double y = plot_.yB - value * (plot_.yB - plot_.yT) / ymax;
-        for (int dy = -3; dy <= 3; ++dy) {
-            if (colour(Image().pixel(static_cast<int>(x), static_cast<int>(y) + dy))) return true;
-        }
-        return false;
+        return ColourNear(Image(), x, y, colour);
     }
-    void Save(const std::filesystem::path& path) const {
-        ASSERT_TRUE(Image().save(QString::fromStdString(path.string())));
-    }
+    void Save(const std::filesystem::path& path) const { SavePicture(Image(), path); }
 
   private:
     fw::Picture picture_;
@@ -73,10 +61,9 @@ TEST_F(SunPictureTest, AwayFromThePresentBothSunsAreSeen) {
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.
 TEST_F(SunPictureTest, DISABLED_WritesPicturesForReview) {
-    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    const std::optional<std::filesystem::path> folder = ReviewFolder();
     if (!folder) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
-    const std::filesystem::path dir(folder);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path& dir = *folder;
     struct Shot {
         Scene scene;
         int width;

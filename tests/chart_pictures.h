@@ -1,0 +1,51 @@
+#pragma once
+// Charts drawn through the Qt backend into real pictures: the pixel checks the picture suites share, and
+// where their pictures for review are written.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+
+#include "framework/Framework.h"
+
+/// Channels equal within one step per channel.
+inline bool SameColour(QRgb pixel, fw::Color c) {
+    return std::abs(qRed(pixel) - c.red) <= 1 && std::abs(qGreen(pixel) - c.green) <= 1 &&
+           std::abs(qBlue(pixel) - c.blue) <= 1;
+}
+inline bool Reddish(QRgb p) {
+    return qRed(p) > 180 && qGreen(p) < 110 && qBlue(p) < 110;
+}
+inline bool Greenish(QRgb p) {
+    return qGreen(p) > 120 && qRed(p) < 90 && qBlue(p) < 90;
+}
+inline bool Bluish(QRgb p) {
+    return qBlue(p) > 180 && qRed(p) < 110 && qGreen(p) < 110;
+}
+inline bool Dark(QRgb p) {
+    return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90;
+}
+
+/// Whether a pixel of the colour lies in the column of x, within three pixels above or below y.
+inline bool ColourNear(const QImage& image, double x, double y, bool (*colour)(QRgb)) {
+    for (int dy = -3; dy <= 3; ++dy) {
+        if (colour(image.pixel(static_cast<int>(x), static_cast<int>(y + dy)))) return true;
+    }
+    return false;
+}
+
+/// The folder named by SABLEFORM_SCREENS_DIR, made if missing; none while the variable is unset.
+inline std::optional<std::filesystem::path> ReviewFolder() {
+    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    if (!folder) return std::nullopt;
+    std::filesystem::create_directories(folder);
+    return std::filesystem::path(folder);
+}
+
+inline void SavePicture(const QImage& image, const std::filesystem::path& path) {
+    ASSERT_TRUE(image.save(QString::fromStdString(path.string())));
+}
