@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace explore {
 namespace {
@@ -40,8 +41,6 @@ struct Chart {
 
     double Edge(int band) const { return (*in.bandEdges)[band]; }
     bool Linear() const { return in.scaleRow == 0; }
-    double LabelY() const { return (plot.yT + plot.yB) / 1.5; }
-    double ComparisonLabelY() const { return (plot.yT + plot.yB) / 1.95; }
 };
 
 /** Decimal logarithm as the chart takes it: natural logarithms divided. */
@@ -56,21 +55,49 @@ double Share(const model::BandRow& shares, int first, int last) {
     return sum;
 }
 
-/** Sets the text object up for band labels: blue, 20 points, upright. */
-void PrepareBandLabels(Chart& c) {
-    c.text.SetFillColor(kBlue);
-    c.text.SetTextFont(kFont);
-    c.text.SetTextSize(20);
-    c.text.SetRotation(kUpright);
+std::string Percent(double share, std::string_view pattern) {
+    return Format(share, pattern) + "%";
 }
+
+/** A band label where the chart writes it: its name, the bands whose shares it adds, its x [points] and the
+ *  patterns of the current and the comparison percentages. */
+struct PlacedBandLabel {
+    std::string_view name;
+    int firstBand = 0;
+    int lastBand = 0;
+    double x = 0;
+    std::string_view currentFormat;
+    std::string_view comparisonFormat;
+};
 
 void DrawBandLabel(Chart& c, std::string label, double x, double y) {
     c.text.SetText(std::move(label));
     c.g.DrawObject(c.text, x, y);
 }
 
-std::string Percent(double share, std::string_view pattern) {
-    return Format(share, pattern) + "%";
+/** Writes the band labels upright in 20 points, on either scale: the names in blue, with the details each
+ *  followed by the current spectrum's share, and, with the details while comparing, the comparison's shares
+ *  in black higher up in the same bands. */
+void DrawBandLabels(Chart& c, std::span<const PlacedBandLabel> labels) {
+    const double currentY = (c.plot.yT + c.plot.yB) / 1.5;
+    const double comparisonY = (c.plot.yT + c.plot.yB) / 1.95;
+    c.text.SetFillColor(kBlue);
+    c.text.SetTextFont(kFont);
+    c.text.SetTextSize(20);
+    c.text.SetRotation(kUpright);
+    const model::BandRow& current = *c.in.current.shares;
+    for (const PlacedBandLabel& l : labels) {
+        std::string text(l.name);
+        if (c.in.details) text += ": " + Percent(Share(current, l.firstBand, l.lastBand), l.currentFormat);
+        DrawBandLabel(c, std::move(text), l.x, currentY);
+    }
+    if (!c.in.details || !c.in.comparison) return;
+    c.text.SetFillColor(kBlack);
+    const model::BandRow& compared = *c.in.comparison->spectrum.shares;
+    for (const PlacedBandLabel& l : labels) {
+        DrawBandLabel(c, Percent(Share(compared, l.firstBand, l.lastBand), l.comparisonFormat), l.x,
+                      comparisonY);
+    }
 }
 
 // ---- Title ----------------------------------------------------------------------------------------------
@@ -171,52 +198,40 @@ std::span<const BandLabel> LinearLabels(double xmax) {
 }
 
 void DrawLinearBandLabels(Chart& c, const LinearRanges& r) {
-    PrepareBandLabels(c);
-    const std::span<const BandLabel> labels = LinearLabels(r.xmax);
-    auto labelX = [&](const BandLabel& l) {
+    std::vector<PlacedBandLabel> placed;
+    for (const BandLabel& l : LinearLabels(r.xmax)) {
         const double high = l.highEdge == kAxisEnd ? r.xmax : c.Edge(l.highEdge);
-        return c.plot.xL + (c.Edge(l.lowEdge) + high) * r.xs / 2 + 6;
-    };
-    const model::BandRow& current = *c.in.current.shares;
-    for (const BandLabel& l : labels) {
-        std::string text(l.name);
-        if (c.in.details) {
-            text += ": " + Percent(Share(current, l.firstBand, l.lastBand), l.currentFormat);
-        }
-        DrawBandLabel(c, std::move(text), labelX(l), c.LabelY());
-    }
-    if (!c.in.details || !c.in.comparison) return;
-    c.text.SetFillColor(kBlack);
-    const model::BandRow& compared = *c.in.comparison->spectrum.shares;
-    for (const BandLabel& l : labels) {
-        const std::string_view pattern =
+        const double x = c.plot.xL + (c.Edge(l.lowEdge) + high) * r.xs / 2 + 6;
+        const std::string_view comparisonFormat =
             l.comparisonFormat.empty() ? c.style.LinearCompareUvFormat : l.comparisonFormat;
-        DrawBandLabel(c, Percent(Share(compared, l.firstBand, l.lastBand), pattern), labelX(l),
-                      c.ComparisonLabelY());
+        placed.push_back({l.name, l.firstBand, l.lastBand, x, l.currentFormat, comparisonFormat});
+    }
+    DrawBandLabels(c, placed);
+}
+
+/** Straight segments between the samples first, first + step, ..., each segment starting at a wavelength
+ *  k <= last [nm]. */
+void DrawLinearRun(Chart& c, std::span<const double> s, const LinearRanges& r, int first, int step,
+                   double last) {
+    const double xL = c.plot.xL;
+    const double yB = c.plot.yB;
+    double x1 = first * r.xs + xL;
+    double y1 = yB - s[first] * r.ys;
+    for (int k = first; k <= last; k += step) {
+        const double x2 = (k + step) * r.xs + xL;
+        const double y2 = yB - s[k + step] * r.ys;
+        c.g.DrawLine(x1, y1, x2, y2);
+        x1 = x2;
+        y1 = y2;
     }
 }
 
 /** The spectrum as straight segments between its samples: every 2 nm over the odd wavelengths up to the
  *  axis end (or 9999 nm), then every 10 nm from 10000 nm while the axis reaches past 10000 nm. */
 void DrawLinearCurve(Chart& c, std::span<const double> s, const LinearRanges& r) {
-    const double xL = c.plot.xL;
-    const double yB = c.plot.yB;
-    auto drawRun = [&](int first, int step, auto within) {
-        double x1 = first * r.xs + xL;
-        double y1 = yB - s[first] * r.ys;
-        for (int k = first; within(k); k += step) {
-            const double x2 = (k + step) * r.xs + xL;
-            const double y2 = yB - s[k + step] * r.ys;
-            c.g.DrawLine(x1, y1, x2, y2);
-            x1 = x2;
-            y1 = y2;
-        }
-    };
     const int kmax = r.xmax <= kTenNanometreStart ? static_cast<int>(std::trunc(r.xmax)) : kTenNanometreStart;
-    drawRun(1, 2, [kmax](int k) { return k <= kmax - 2; });
-    if (r.xmax > kTenNanometreStart) {
-        drawRun(kTenNanometreStart, 10, [&r](int k) { return k <= r.xmax - 10; });
-    }
+    DrawLinearRun(c, s, r, 1, 2, kmax - 2);
+    if (r.xmax > kTenNanometreStart) DrawLinearRun(c, s, r, kTenNanometreStart, 10, r.xmax - 10);
 }
 
 void DrawLinearCurves(Chart& c, const LinearRanges& r) {
@@ -331,29 +346,15 @@ constexpr LogBandLabel kLogLabels[] = {
 };
 
 void DrawLogBandLabels(Chart& c, const LogScale& s) {
-    PrepareBandLabels(c);
     auto edgeLog = [&](int edge) { return edge == 0 ? 0.0 : Log10(c.Edge(edge)); };
-    auto labelX = [&](const LogBandLabel& l) {
-        return c.plot.xL + s.xd * (edgeLog(l.lowEdge) + edgeLog(l.highEdge)) / 2 + l.shift;
-    };
-    if (!c.in.details) {
-        for (const LogBandLabel& l : kLogLabels) DrawBandLabel(c, std::string(l.name), labelX(l), c.LabelY());
-        return;
-    }
-    const model::BandRow& current = *c.in.current.shares;
+    std::vector<PlacedBandLabel> placed;
     for (std::size_t i = 0; i < std::size(kLogLabels); ++i) {
         const LogBandLabel& l = kLogLabels[i];
-        const double share = Share(current, l.firstBand, l.lastBand);
-        DrawBandLabel(c, std::string(l.name) + ": " + Percent(share, c.style.LogCurrentFormats[i]), labelX(l),
-                      c.LabelY());
+        const double x = c.plot.xL + s.xd * (edgeLog(l.lowEdge) + edgeLog(l.highEdge)) / 2 + l.shift;
+        placed.push_back(
+            {l.name, l.firstBand, l.lastBand, x, c.style.LogCurrentFormats[i], l.comparisonFormat});
     }
-    if (!c.in.comparison) return;
-    c.text.SetFillColor(kBlack);
-    const model::BandRow& compared = *c.in.comparison->spectrum.shares;
-    for (const LogBandLabel& l : kLogLabels) {
-        DrawBandLabel(c, Percent(Share(compared, l.firstBand, l.lastBand), l.comparisonFormat), labelX(l),
-                      c.ComparisonLabelY());
-    }
+    DrawBandLabels(c, placed);
 }
 
 /** The spectrum where it reaches the floor: on the 2-nm part a segment climbs from the floor to the first

@@ -21,7 +21,9 @@ void EmitraWindow::CalculateCommonSpectrum() {
     }
 }
 
-double EmitraWindow::CalculateEmitraOut(double temperatureK) { return model::TotalEmission(temperatureK); }
+double EmitraWindow::CalculateEmitraOut(double temperatureK) {
+    return model::TotalEmission(temperatureK);
+}
 
 void EmitraWindow::CalculateSpectrumEnergy(std::span<const double> S, model::BandRow& E) {
     model::BandPercentages(S, SpectrumF, E);

@@ -1,5 +1,5 @@
 // The thermal-emission model: Planck samples on the wavelength grid, the peak wavelength, the total
-// emission and the band distribution.
+// emission and the band distribution, and the main window's fields that its model methods fill.
 #include "model/Emission.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,8 @@
 #include <ostream>
 #include <utility>
 #include <vector>
+
+#include "app_fixture.h"
 
 namespace model {
 namespace {
@@ -351,6 +353,43 @@ TEST(BandPercentages, SpectrumWithoutEmissionHasNoShares) {
     percent.fill(5);
     BandPercentages(dark, DefaultBandEdges(), percent);
     EXPECT_EQ(percent, (BandRow{5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+// ---- On the window --------------------------------------------------------------------------------------
+
+class WindowModelTest : public AppTest {
+  protected:
+    EmitraWindow& w = EmitraWindow::ImplicitInstance();
+};
+
+// Opening the window computes row o of every comparison array from Tcommon(o), the total with its fraction
+// dropped.
+TEST_F(WindowModelTest, ComparisonObjectsAreComputedAsTheWindowOpens) {
+    for (std::size_t o = 0; o < w.Tcommon.size(); ++o) {
+        const SpectrumCase& c = kSpectrumCases[o];
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(w.Tcommon[o], c.temperatureK);
+        EXPECT_EQ(w.TotalEnergyCommon[o], c.truncatedTotal);
+        EXPECT_DOUBLE_EQ(w.PeakWavelengthCommon[o], c.peakNm);
+        std::vector<double> row(kSpectrumSize, 0.0);
+        EXPECT_EQ(w.EmaxCommon[o], FillSpectrum(c.temperatureK, row));
+        EXPECT_EQ(w.Sfcommon[o], row);
+        EXPECT_EQ(w.CommonSpectrumEnergy[o], Percentages(c.temperatureK));
+    }
+}
+
+TEST_F(WindowModelTest, CurrentSpectrumFollowsTemperatureKAndKeepsNothingOfTheLastOne) {
+    for (double t : {10000.0, 273.0}) {
+        SCOPED_TRACE(t);
+        w.TemperatureK = t;
+        w.CalculateSpectrum();
+        std::vector<double> row(kSpectrumSize, 0.0);
+        EXPECT_EQ(w.Emax, FillSpectrum(t, row));
+        EXPECT_EQ(w.Sf, row);
+        EXPECT_EQ(w.PeakWavelength, PeakWavelength(t));
+        EXPECT_EQ(w.TotalEnergy, TotalEmission(t));
+    }
+    EXPECT_NEAR(w.CalculateEmitraOut(300), 459.27, 0.005);
 }
 
 }  // namespace
