@@ -1,7 +1,6 @@
 // The page switch: the Explore and Past/Future Sun pages share one current spectrum, and each rebuilds it
 // from its own scroll bar whenever it is shown. The other pages need nothing.
 #include "app/EmitraWindow.h"
-#include "sun/SunTemperature.h"
 
 namespace {
 
@@ -11,18 +10,10 @@ enum Page { kExplore = 1, kPastFutureSun = 2 };
 void ShowExplorePage(EmitraWindow& w) {
     const int kelvin = w.TemperatureScrollBar().Value();
     w.TemperatureK = kelvin;
+    // Without a thousands separator, unlike the scroll bar's own handler: "5000 K".
     w.TemperatureOutLabel().SetText(fw::Str(kelvin) + " K");
     w.CalculateSpectrum();
     // No repaint asked for: the canvas paints because its page is being shown.
-}
-
-/// The Sun's spectrum at the time scroll bar's offset from the present.
-void ShowPastFutureSunPage(EmitraWindow& w) {
-    const int timePosition = w.TimeFromNowScrollBar().Value();
-    w.TimeFromNowOutLabel().SetText(sun::TimeOffsetText(timePosition));
-    w.TemperatureK = sun::CalculateSunTemperature(sun::TimeOffset(timePosition));
-    w.CalculateSpectrum();
-    w.SunCanvas().Refresh(true);
 }
 
 }  // namespace
@@ -33,7 +24,9 @@ void EmitraWindow::RadTabPanel_Change(fw::TabPanel& sender) {
             ShowExplorePage(*this);
             break;
         case kPastFutureSun:
-            ShowPastFutureSunPage(*this);
+            // The Sun's spectrum at the time scroll bar's offset, exactly as a move of that bar gives it:
+            // label, temperature, spectrum, then the repaint.
+            TimeFromNowScrollBar_ValueChanged(TimeFromNowScrollBar());
             break;
         default:  // Overview, Radiation Budgets, About
             break;

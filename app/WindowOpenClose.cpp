@@ -4,6 +4,7 @@
 #include "app/EmitraWindow.h"
 #include "app/Introductions.h"
 #include "lessons/Challenges.h"
+#include "sun/SunTemperature.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void EmitraWindow::Event_Open() {
     bigIdeas.SetHeight(window.Height());
     bigIdeas.Hide();
 
-    TimeFromNowScrollBar().SetValue(45);  // the present
+    TimeFromNowScrollBar().SetValue(sun::kPresentTimePosition);
 
     const model::BandRow bandEdges = model::DefaultBandEdges();
     for (int band = 1; band <= model::kBandCount; ++band) SpectrumF[band] = bandEdges[band];

@@ -19,7 +19,6 @@ namespace {
 struct RunTime {
     std::unique_ptr<QApplication> ownApplication;  // only when the layer made it
     std::unique_ptr<Application> application;
-    bool supportsHiDPI = true;
     bool loopRunning = false;
     std::optional<int> pendingExit;  // Quit before the loop ran: the loop returns this at once
     bool exceptionReported = false;
@@ -58,10 +57,8 @@ Application* Application::Instance() {
     return State().application.get();
 }
 
-// Qt 6 always draws in device-independent pixels, which is what the program's points are; the flag is kept.
-void Application::_SetSupportsHiDPI(bool supports) {
-    State().supportsHiDPI = supports;
-}
+// Qt 6 always draws in device-independent pixels, which is what the program's points are: nothing to do.
+void Application::_SetSupportsHiDPI(bool /*supports*/) {}
 
 void Application::_x_SetVersionData(const VersionData& data) {
     version_ = data;

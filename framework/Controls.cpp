@@ -123,10 +123,6 @@ Control::~Control() {
     delete widget_;
 }
 
-void Control::Dispatch(const std::function<void()>& call) {
-    fw::Dispatch(call);
-}
-
 Control::Rect Control::AnchoredRect(int designWindowWidth, int designWindowHeight, int windowWidth,
                                     int windowHeight) const {
     const int dx = windowWidth - designWindowWidth;
@@ -419,14 +415,14 @@ class CanvasWidget : public QWidget {
         if (canvas_.backdrop_) painter.drawImage(QPointF(0, 0), canvas_.backdrop_->Image());
         QPainterBackend backend(painter);
         Graphics g(backend, width(), height());
-        Control::Dispatch([&] { canvas_._Paint(g); });
+        Dispatch([&] { canvas_._Paint(g); });
         backend.Flush();
     }
 
     void mousePressEvent(QMouseEvent* event) override {
         bool handled = false;
         const QPoint at = event->position().toPoint();
-        Control::Dispatch([&] { handled = canvas_._MouseDown(at.x(), at.y()); });
+        Dispatch([&] { handled = canvas_._MouseDown(at.x(), at.y()); });
         event->setAccepted(handled);
     }
 
@@ -473,8 +469,7 @@ void Canvas::ApplyProperty(const Property& p) {
         SetAcceptFocus(p.Boolean());
     } else if (p.name == "Transparent") {
         // A transparent canvas lets the page behind it show where it draws nothing.
-        transparent_ = p.Boolean();
-        Widget()->setAutoFillBackground(!transparent_);
+        Widget()->setAutoFillBackground(!p.Boolean());
     } else {
         Control::ApplyProperty(p);
     }

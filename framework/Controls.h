@@ -104,8 +104,6 @@ class Control : public PropertyTarget {
 
   protected:
     Control(std::string className, QWidget* widget);
-    /// Calls a handler; an exception that escapes it goes to the unhandled-exception report.
-    static void Dispatch(const std::function<void()>& call);
 
     /// Applies the properties every control with text has (TextFont, TextSize, Bold, ...); false for others.
     bool ApplyFontProperty(const Property& property);
@@ -166,7 +164,6 @@ class Canvas : public Control {
     MouseDownHandler mouseDown_;
     std::shared_ptr<Picture> backdrop_;
     int paintCount_ = 0;
-    bool transparent_ = false;
     friend class CanvasWidget;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "framework/QtSupport.h"
 #include "framework/Services.h"
 
 namespace fw {
@@ -35,7 +36,7 @@ void FolderItem::Launch(bool /*activate*/) const {
 
 std::filesystem::path ApplicationFolder() {
     if (!ApplicationFolderOverride().empty()) return ApplicationFolderOverride();
-    if (QCoreApplication::instance()) return QCoreApplication::applicationDirPath().toStdString();
+    if (QCoreApplication::instance()) return QStringToPath(QCoreApplication::applicationDirPath());
     return std::filesystem::current_path();
 }
 

@@ -1,7 +1,7 @@
 #include "framework/Globals.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 namespace fw {
@@ -17,12 +17,18 @@ struct Decimal {
     bool IsZero() const { return digits.find_first_not_of('0') == std::string::npos; }
 };
 
+// The text of a Double as printf writes it in the C locale. to_chars never looks at the process's locale,
+// which the toolkit sets from the desktop: a German desktop would otherwise turn "0.1" into "0,1".
+std::string CLocaleText(double value, std::chars_format form, int precision) {
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, form, precision).ptr;
+    return std::string(buffer, end);
+}
+
 // The magnitude of a value with 15 significant digits: enough to hold every digit a Double carries
 // reliably, so that 2.675 rounds as the 2.675 it was written as.
 Decimal ToDecimal(double value) {
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
-    std::string text(buffer);
+    const std::string text = CLocaleText(std::fabs(value), std::chars_format::scientific, 14);
     const auto e = text.find('e');
     Decimal d;
     d.digits = text.substr(0, 1) + text.substr(2, e - 2);
@@ -145,9 +151,7 @@ std::string Format(double value, std::string_view pattern) {
 
 std::string Str(double value) {
     if (value == 0) return "0";
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%.7g", value);
-    std::string text(buffer);
+    std::string text = CLocaleText(value, std::chars_format::general, 7);
     // An exponent without '+' or leading zeros, as Format writes it: 1.234568e+07 -> 1.234568e7.
     const auto e = text.find('e');
     if (e != std::string::npos) {

@@ -7,6 +7,7 @@
 // an exponent without '+' or leading zeros ("1.0E3", "1E-3", "0.0E0").
 // Str(value): a whole number's digits; a Double with at most 7 significant digits, no trailing zeros
 // ("0.1", "-4.5", "5700"), in exponent form from 10^7 up and below 10^-4 ("1.234568e7", "1.25e-5").
+// Both always write a point as the decimal mark, whatever locale the desktop gives the process.
 
 #include <cstdint>
 #include <string>
@@ -17,9 +18,11 @@ namespace fw {
 std::string Format(double value, std::string_view pattern);
 std::string Str(double value);
 std::string Str(std::int64_t value);
-inline std::string Str(int value) { return Str(static_cast<std::int64_t>(value)); }
+inline std::string Str(int value) {
+    return Str(static_cast<std::int64_t>(value));
+}
 
-double Log(double x);              ///< natural logarithm
+double Log(double x);  ///< natural logarithm
 double Pow(double base, double exponent);
 double Sin(double x);
 double Max(double a, double b);

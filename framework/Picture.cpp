@@ -110,8 +110,7 @@ std::shared_ptr<Picture> Picture::_OpenFilesFromApp(const std::vector<std::strin
     for (const auto& name : names) {
         const std::filesystem::path path = ApplicationFolder() / name;
         QImage image;
-        if (image.load(QString::fromStdString(path.string())))
-            return std::make_shared<Picture>(std::move(image));
+        if (image.load(PathToQString(path))) return std::make_shared<Picture>(std::move(image));
     }
     return nullptr;
 }

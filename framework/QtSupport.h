@@ -1,6 +1,7 @@
 #pragma once
 // Small conversions between the layer's values and Qt's, shared by the layer's sources only.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -18,6 +19,14 @@ inline QString ToQString(std::string_view utf8) {
 }
 inline std::string ToStdString(const QString& text) {
     return text.toStdString();
+}
+/// A file path as Qt's text and back, in UTF-16 both ways: a path's narrow text is the ANSI code page on
+/// Windows, not UTF-8, and would garble a folder named "Zoë".
+inline QString PathToQString(const std::filesystem::path& path) {
+    return QString::fromStdU16String(path.u16string());
+}
+inline std::filesystem::path QStringToPath(const QString& text) {
+    return std::filesystem::path(text.toStdU16String());
 }
 inline QColor ToQColor(Color c) {
     return QColor(c.red, c.green, c.blue);

@@ -55,16 +55,16 @@ class QtPictureExport : public PictureExportService {
             if (suffix != f.extension && suffix != f.otherExtension) {
                 withExtension += QString(".") + f.extension;
             }
-            return Choice{withExtension.toStdString(), f.format};
+            return Choice{QStringToPath(withExtension), f.format};
         }
-        return Choice{path.toStdString(), PictureFormat::Png};
+        return Choice{QStringToPath(path), PictureFormat::Png};
     }
 };
 
 class QtDocumentLauncher : public DocumentLauncher {
   public:
     bool Launch(const std::filesystem::path& document) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(document.string())));
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(document)));
     }
 };
 
@@ -134,7 +134,7 @@ bool ExportPicture(const Picture& picture) {
 bool WritePicture(const Picture& picture, const std::filesystem::path& path, PictureFormat format) {
     // The picture goes to a temporary file that replaces the target only once all of it is written, so a
     // failure (no such folder, no right to write, a full disk) leaves no partial file behind.
-    QSaveFile file(QString::fromStdString(path.string()));
+    QSaveFile file(PathToQString(path));
     if (!file.open(QIODevice::WriteOnly)) return false;
     QImageWriter writer(&file, WriterFormat(format));
     QImage image = picture.Image();

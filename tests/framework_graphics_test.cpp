@@ -181,8 +181,10 @@ TEST(TextDrawingTest, DrawObjectTurnsTheTextAboutItsPointCentredOnIt) {
 }
 
 TEST(PictureFileTest, OpensOnlyReadableImagesBesideTheProgram) {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
+    QTemporaryDir temporary;
+    ASSERT_TRUE(temporary.isValid());
+    const QDir folder(temporary.filePath("Zoë's programs"));  // a folder name outside ASCII
+    ASSERT_TRUE(folder.mkpath("."));
     QImage logo(15, 5, QImage::Format_RGB32);
     logo.fill(Qt::green);
     ASSERT_TRUE(logo.save(folder.filePath("Logo.png")));
@@ -190,7 +192,7 @@ TEST(PictureFileTest, OpensOnlyReadableImagesBesideTheProgram) {
     ASSERT_TRUE(text.open(QIODevice::WriteOnly));
     text.write("this is text, not pixels");
     text.close();
-    SetApplicationFolder(folder.path().toStdString());
+    SetApplicationFolder(QStringToPath(folder.path()));
 
     const auto opened = Picture::_OpenFilesFromApp({"Logo.png"});
     ASSERT_NE(opened, nullptr);

@@ -14,6 +14,7 @@
 #include "framework/Controls.h"
 #include "framework/FolderItem.h"
 #include "framework/Picture.h"
+#include "framework/QtSupport.h"
 #include "framework/Services.h"
 
 namespace fw {
@@ -44,7 +45,7 @@ class ServicesTest : public ::testing::Test {
         SetScreenService(nullptr);
         SetApplicationFolder({});
     }
-    fs::path Folder() const { return folder_.path().toStdString(); }
+    fs::path Folder() const { return QStringToPath(folder_.path()); }
 
     QTemporaryDir folder_;
     RecordingMessageBox messages_;
@@ -54,7 +55,7 @@ class ServicesTest : public ::testing::Test {
 
 struct ExportCase {
     PictureFormat format;
-    const char* file;
+    const char8_t* file;  ///< UTF-8 whatever the platform's narrow encoding
     const char* readerFormat;
 };
 
@@ -64,11 +65,12 @@ TEST_P(ExportTest, WritesThePictureWhereAndHowTheUserChose) {
     Picture picture(800, 700, 32);
     picture.Graphics().SetForeColor(RGB(0, 0, 255));
     picture.Graphics().FillRect(0, 0, 400, 700);
-    export_.choice = PictureExportService::Choice{Folder() / GetParam().file, GetParam().format};
+    const fs::path file = Folder() / GetParam().file;
+    export_.choice = PictureExportService::Choice{file, GetParam().format};
 
     EXPECT_TRUE(ExportPicture(picture));
     EXPECT_EQ(export_.asked, 1);
-    QImageReader reader(QString::fromStdString((Folder() / GetParam().file).string()));
+    QImageReader reader(PathToQString(file));
     EXPECT_EQ(reader.format(), GetParam().readerFormat);
     const QImage written = reader.read();
     EXPECT_EQ(written.size(), QSize(800, 700));
@@ -78,9 +80,10 @@ TEST_P(ExportTest, WritesThePictureWhereAndHowTheUserChose) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, ExportTest,
-                         ::testing::Values(ExportCase{PictureFormat::Png, "graph.png", "png"},
-                                           ExportCase{PictureFormat::Jpeg, "graph.jpg", "jpeg"},
-                                           ExportCase{PictureFormat::Bmp, "graph.bmp", "bmp"}));
+                         ::testing::Values(ExportCase{PictureFormat::Png, u8"graph.png", "png"},
+                                           ExportCase{PictureFormat::Jpeg, u8"graph.jpg", "jpeg"},
+                                           ExportCase{PictureFormat::Bmp, u8"graph.bmp", "bmp"},
+                                           ExportCase{PictureFormat::Png, u8"Spektrum für Zoë.png", "png"}));
 
 TEST_F(ServicesTest, ExportIsFalseWhenCancelledOrNotWrittenAndLeavesNoFile) {
     Picture picture(80, 70);
@@ -104,10 +107,11 @@ TEST_F(ServicesTest, ExportIsFalseWhenCancelledOrNotWrittenAndLeavesNoFile) {
 }
 
 TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
-    fs::create_directory(Folder() / "docs");
-    std::ofstream(Folder() / "docs" / "RadiationKeyTerms.pdf") << "%PDF-1.4";
-    SetApplicationFolder(Folder());
-    EXPECT_EQ(ApplicationFolder(), Folder());
+    const fs::path program = Folder() / u8"Zoë's programs";  // a folder name outside ASCII
+    fs::create_directories(program / "docs");
+    std::ofstream(program / "docs" / "RadiationKeyTerms.pdf") << "%PDF-1.4";
+    SetApplicationFolder(program);
+    EXPECT_EQ(ApplicationFolder(), program);
 
     const auto docs = GetFolderItem("docs", 0);
     ASSERT_NE(docs, nullptr);
@@ -121,7 +125,7 @@ TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
     EXPECT_EQ(GetFolderItem("nodocs", 0), nullptr);
 
     document->Launch(true);
-    EXPECT_EQ(launcher_.launched, std::vector<fs::path>{Folder() / "docs" / "RadiationKeyTerms.pdf"});
+    EXPECT_EQ(launcher_.launched, std::vector<fs::path>{program / "docs" / "RadiationKeyTerms.pdf"});
 }
 
 TEST_F(ServicesTest, MessagesAndTheScreenGoThroughTheInstalledServices) {

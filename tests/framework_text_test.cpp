@@ -1,6 +1,7 @@
 // The layer's text forms (Format, Str, Len, Chr) and the design property lists.
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -69,6 +70,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrTest,
 TEST(StrTest, WholeNumbersGiveTheirDigits) {
     EXPECT_EQ(Str(5000), "5000");
     EXPECT_EQ(Str(std::int64_t{-9007199254740993}), "-9007199254740993");
+}
+
+// The toolkit gives the process the desktop's locale; the text forms must not take its decimal mark.
+TEST(TextFormsTest, WriteAPointUnderALocaleWithADecimalComma) {
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "de-DE"}) {
+        if (std::setlocale(LC_NUMERIC, name)) {
+            comma = name;
+            break;
+        }
+    }
+    if (!comma) GTEST_SKIP() << "no locale with a decimal comma is installed";
+    const std::vector<std::string> texts = {Str(-4.5), Str(46 / 10.0 - 4.5), Str(12345678.0),
+                                            Format(3.817624, "##.00"), Format(0.00025, "#.#E#")};
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(texts, (std::vector<std::string>{"-4.5", "0.1", "1.234568e7", "3.82", "2.5E-4"})) << comma;
 }
 
 TEST(TextTest, LenCountsCharactersAndChrEncodesThem) {
