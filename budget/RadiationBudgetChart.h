@@ -39,33 +39,33 @@ struct CycleLayout {
 };
 
 inline constexpr CycleLayout kNightDayLayout{
-    "Daily Radiation Absorbed and Emitted from Earth Surfaces",
-    310,
-    86400,
-    60,
-    24,
-    2,
-    3600,
-    "Time of Day [hr]",
-    {0, 1500, 250},
-    120,
-    {100, 400, 10},
-    false,
+    .title = "Daily Radiation Absorbed and Emitted from Earth Surfaces",
+    .titleOffset = 310,
+    .runLength = kDayLength,
+    .timeStep = kDayStep,
+    .lastTickLabel = 24,  // hours
+    .tickLabelStep = 2,
+    .secondsPerLabelUnit = 3600,
+    .timeTitle = "Time of Day [hr]",
+    .radiation = {.min = 0, .max = 1500, .step = 250},
+    .materialLineOffset = 120,
+    .temperature = {.min = 100, .max = 400, .step = 10},
+    .temperatureLabels = false,
 };
 
 inline constexpr CycleLayout kBlackFabricLayout{
-    "Radiation Absorbed and Emitted by Black Fabrics",
-    290,
-    600,
-    1,
-    600,
-    100,
-    1,
-    "Time During Experiment [seconds]",
-    {300, 900, 100},
-    140,
-    {285, 355, 10},
-    true,
+    .title = "Radiation Absorbed and Emitted by Black Fabrics",
+    .titleOffset = 290,
+    .runLength = kFabricRunLength,
+    .timeStep = kFabricStep,
+    .lastTickLabel = 600,  // seconds
+    .tickLabelStep = 100,
+    .secondsPerLabelUnit = 1,
+    .timeTitle = "Time During Experiment [seconds]",
+    .radiation = {.min = 300, .max = 900, .step = 100},
+    .materialLineOffset = 140,
+    .temperature = {.min = 285, .max = 355, .step = 10},
+    .temperatureLabels = true,
 };
 
 /// The layout of an experiment (row of the cycle popup), or null for any other row.

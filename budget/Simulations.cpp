@@ -22,12 +22,8 @@ constexpr double kDegreesPerSecond = 0.004166666666666667;
 constexpr double kRadiansPerDegree = 0.017453292522222223;
 /** Sunrise [s after midnight]. */
 constexpr int kSunrise = 21600;
-constexpr int kDayLength = 86400;  // [s]
-constexpr int kDayStep = 60;       // [s]
 constexpr double kSoilEmissivity = 0.9;
-constexpr int kLampOff = 300;    // the last second with the lamp on
-constexpr int kFabricRun = 600;  // [s]
-constexpr int kFabricStep = 1;   // [s]
+constexpr int kLampOff = 300;  // the last second with the lamp on
 constexpr double kFabricEmissivity = 1.0;
 
 /// One run's arrays and the layer's heat capacity per square metre [J/(m^2 K)].
@@ -96,7 +92,7 @@ std::optional<BudgetSeries> RunBlackFabric(const SurfaceProperties& surface, Bud
     }
     run.E(0) = run.E(1);
     run.A(0) = run.A(1);
-    for (int t = kLampOff + kFabricStep; t <= kFabricRun; t += kFabricStep) {
+    for (int t = kLampOff + kFabricStep; t <= kFabricRunLength; t += kFabricStep) {
         run.E(t) = kFabricEmissivity * model::TotalEmission(run.T(t - kFabricStep));
         run.A(t) = run.E(1);
         run.StepTemperature(t, kFabricStep);

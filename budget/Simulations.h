@@ -31,6 +31,13 @@ inline constexpr double kSolarConstant = 1370;
 /** The lamp's radiation on the fabric while it is on [W/m^2]. */
 inline constexpr double kLampRadiation = 500;
 
+/** The night/day run: a whole day in steps of a minute [s]. */
+inline constexpr int kDayLength = 86400;
+inline constexpr int kDayStep = 60;
+/** The lamp experiment: ten minutes in steps of a second [s]. */
+inline constexpr int kFabricRunLength = 600;
+inline constexpr int kFabricStep = 1;
+
 /// One surface in sunshine through a day at the equator during an equinox: sunrise at 6 h, overhead at
 /// noon, sunset at 18 h; emissivity 0.9, steps of 60 s over 86400 s. The day is run twice from `start`:
 /// the first pass only brings the layer into its daily cycle, the result is the second (index 0 is

@@ -26,7 +26,8 @@ const std::vector<Answer> kExploreAnswers = {
       "100 K. At 5200 K it is 557.3 nm, a decrease of 10.9 nm from 5100 K. So the peak wavelength decreases "
       "at a slower rate as the temperature increases.",
       "Carried further, the relationship between peak wavelength (nm) and temperature (K) is: peak "
-      "wavelength = 2,900,000 / T."}},
+      "wavelength = 2,900,000 / T. (The three wavelengths above are those the chart's details show: "
+      "2897769 / T nm, to 0.1 nm.)"}},
     {"Total Energy",
      {"An object at 5000 K emits 3.5 × 10^7 W/m², and one at 6000 K emits 7.3 × 10^7 W/m²: an increase of "
       "3.8 × 10^7 W/m². Between 6000 K and 7000 K the total energy emitted grows by 6.7 × 10^7 W/m².",

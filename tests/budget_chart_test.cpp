@@ -11,6 +11,7 @@
 
 #include "budget_scene.h"
 #include "framework/Framework.h"
+#include "recorded_drawing.h"
 
 namespace budget::testing {
 namespace {
@@ -341,15 +342,7 @@ TEST(BudgetChart, FabricAbsorptionStepsDownOnceWhenTheLampGoesOff) {
 TEST(BudgetChart, SameInputSamePictureAndNothingWithoutAnExperiment) {
     const Scene scene{.cycle = kNightDayCycle, .row = 4, .temperature = true};
     const Drawn first(scene);
-    const Drawn second(scene);
-    ASSERT_EQ(first.Ops().size(), second.Ops().size());
-    for (std::size_t i = 0; i < first.Ops().size(); ++i) {
-        const DrawOp& a = first.Ops()[i];
-        const DrawOp& b = second.Ops()[i];
-        ASSERT_TRUE(a.kind == b.kind && a.state == b.state && a.x1 == b.x1 && a.y1 == b.y1 && a.x2 == b.x2 &&
-                    a.y2 == b.y2 && a.text == b.text)
-            << "operation " << i;
-    }
+    ExpectSameDrawing(Drawn(scene).Ops(), first.Ops());
     for (const DrawOp& op : first.Ops()) {
         if (op.kind == Kind::String) {
             EXPECT_EQ(op.state.textFont, "Helvetica") << op.text;

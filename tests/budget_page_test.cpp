@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QPixmap>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -14,6 +14,7 @@
 
 #include "app_fixture.h"
 #include "budget_scene.h"
+#include "chart_pictures.h"
 #include "recorded_drawing.h"
 
 namespace budget::testing {
@@ -238,10 +239,9 @@ TEST_F(BudgetPageTest, ARowOutsideTheTablesNeitherCrashesNorReadsPastThem) {
 
 // The whole page to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.
 TEST_F(BudgetPageTest, DISABLED_WritesThePageForReview) {
-    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    const std::optional<std::filesystem::path> folder = ReviewFolder();
     if (!folder) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path dir(folder);
+    const std::filesystem::path& dir = *folder;
     ShowBudgets();
     const std::pair<Scene, const char*> shots[] = {
         {{.row = 4, .temperature = true}, "page_nightday_water.png"},

@@ -121,6 +121,13 @@ TEST_F(SaveGraphTest, EachPageExportsItsChartAt800x700AndSaysSo) {
              e.SpectrumCheckBoxB().SetValue(true);
          }},
         {"Radiation Budgets", kBudget, nullptr},
+        {"Radiation Budgets, black fabric 3 with its temperature, no emission", kBudget,
+         [](EmitraWindow& e) {
+             e.BudgetCyclePopupMenu().SetListIndex(1);
+             e.CommonMaterialsPopupMenu().SetListIndex(2);
+             e.OutgoingRadiationCheckBox().SetValue(false);
+             e.GroundTemperatureCheckBox().SetValue(true);
+         }},
         {"About", kAbout, nullptr},
     };
     for (const Case& c : cases) {

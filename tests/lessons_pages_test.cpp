@@ -5,14 +5,15 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QRect>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/Pictures.h"
+#include "chart_pictures.h"
 #include "lessons/AboutPage.h"
 #include "lessons/OverviewPage.h"
 #include "picture_folder.h"
@@ -341,16 +342,15 @@ TEST(LessonPagesThroughQt, TextStaysInsideBothCanvasesAtTheirSmallestSizes) {
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.
 TEST(LessonPagesThroughQt, DISABLED_WritesPicturesForReview) {
-    const char* folder = std::getenv("SABLEFORM_SCREENS_DIR");
+    const std::optional<fs::path> folder = ReviewFolder();
     if (!folder) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
-    fs::create_directories(folder);
-    const auto save = [&](const fw::Picture& picture, const char* name) {
-        EXPECT_TRUE(picture.Image().save(QString::fromStdString((fs::path(folder) / name).string())));
+    const auto save = [&](const fw::Picture& picture, const std::string& name) {
+        SavePicture(picture.Image(), *folder / name);
     };
     for (int height : {561, 493}) {
         fw::Picture page(923, height);
         DrawOverviewPage(page.Graphics(), 0, height);
-        save(page, ("overview_text_923x" + std::to_string(height) + ".png").c_str());
+        save(page, "overview_text_923x" + std::to_string(height) + ".png");
     }
     fw::Picture photograph(923, 561);
     DrawOverviewPage(photograph.Graphics(), 7, 561);
@@ -361,7 +361,7 @@ TEST(LessonPagesThroughQt, DISABLED_WritesPicturesForReview) {
     for (int height : {684, 616}) {
         fw::Picture page(984, height);
         DrawAboutPage(page.Graphics(), height, Brightnooksmall().get());
-        save(page, ("about_984x" + std::to_string(height) + ".png").c_str());
+        save(page, "about_984x" + std::to_string(height) + ".png");
     }
 }
 

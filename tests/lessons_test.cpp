@@ -226,7 +226,7 @@ TEST(BigIdeas, AnswersStateTheirNumbersUnitsAndTerms) {
         {ChallengeSet::Explore,
          1,
          {"579.6 nm", "5000 K", "568.2 nm", "5100 K", "decrease of 11.4 nm", "100 K", "557.3 nm", "5200 K",
-          "10.9 nm", "slower rate", "2,900,000 / T", "(nm)", "(K)"}},
+          "10.9 nm", "slower rate", "2,900,000 / T", "(nm)", "(K)", "2897769 / T nm", "0.1 nm"}},
         {ChallengeSet::Explore,
          2,
          {"3.5 × 10^7 W/m²", "5000 K", "7.3 × 10^7 W/m²", "6000 K", "3.8 × 10^7 W/m²", "7000 K",
