@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "framework/Controls.h"
@@ -87,10 +88,14 @@ class Window : public PropertyTarget {
     Control* _ControlByName(std::string_view name) const;
     /// The control of that name as its class; NilObjectException when missing or of another class.
     template <class C>
-    C& ControlAs(std::string_view name) const {
-        auto* c = dynamic_cast<C*>(_ControlByName(name));
+    const C& ControlAs(std::string_view name) const {
+        auto* c = dynamic_cast<const C*>(_ControlByName(name));
         if (!c) ThrowMissingControl(name);
         return *c;
+    }
+    template <class C>
+    C& ControlAs(std::string_view name) {
+        return const_cast<C&>(std::as_const(*this).ControlAs<C>(name));
     }
     const std::vector<Control*>& Controls() const { return order_; }
 

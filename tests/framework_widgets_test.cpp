@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -454,6 +455,10 @@ TEST_F(WidgetsTest, HidingAndClosingKeepTheWindow) {
     EXPECT_EQ(window.ControlAs<TextArea>("Text").Text(), "kept");
     EXPECT_THROW(window.ControlAs<Canvas>("Text"), NilObjectException);
     EXPECT_THROW(window.ControlAs<TextArea>("Missing"), NilObjectException);
+
+    const Window& readOnly = window;  // a const window hands out its controls read-only
+    static_assert(std::is_same_v<decltype(readOnly.ControlAs<TextArea>("Text")), const TextArea&>);
+    EXPECT_EQ(&readOnly.ControlAs<TextArea>("Text"), &window.ControlAs<TextArea>("Text"));
 }
 
 // The widget the Tab key goes to next (the chain also holds widgets that take no focus).
