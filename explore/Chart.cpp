@@ -10,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "charts/Colours.h"
+
 namespace explore {
 namespace {
 
+using charts::DrawUprightText;
+using charts::kBlack;
+using charts::kBlue;
+using charts::kUpright;
 using fw::Format;
 
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255, 0);
 constexpr const char* kFont = "Helvetica";
 /** Length of a tick, which is also the drop of a y tick label's baseline below its tick [points]. */
 constexpr double kTickLength = 5;
@@ -492,8 +496,8 @@ int LinearLabelSetOf(double xmax) {
 
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     Chart c{g, in, *in.style, PlotAreaOf(g.Width(), g.Height()), fw::StringShape{}};
-    DrawChartBackground(g);
-    DrawPlotFrame(g, c.plot);
+    charts::FillWhite(g);
+    charts::DrawPlotFrame(g, c.plot);
     DrawTitle(c);
     if (in.scaleRow == 0) {
         DrawLinearChart(c);

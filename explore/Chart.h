@@ -12,11 +12,13 @@
 #include <string_view>
 
 #include "app/EmitraWindow.h"
-#include "explore/ChartFrame.h"
+#include "charts/ChartFrame.h"
 #include "framework/Framework.h"
 #include "model/Emission.h"
 
 namespace explore {
+
+using charts::PlotArea;
 
 /// The spectrum chart's plot rectangle: 0.1 to 0.95 of the width, 0.1 to 0.85 of the height.
 PlotArea PlotAreaOf(int width, int height);

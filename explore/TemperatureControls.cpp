@@ -2,6 +2,7 @@
 #include "explore/TemperatureControls.h"
 
 #include "app/EmitraWindow.h"
+#include "charts/Colours.h"
 
 namespace explore {
 
@@ -45,7 +46,7 @@ void DrawArrowButton(fw::Graphics& g, const ArrowButton& arrow) {
     }
     g.SetTextFont("Helvetica");
     g.SetTextSize(arrow.textSize);
-    g.SetForeColor(fw::RGB(0, 0, 0, 0));
+    g.SetForeColor(charts::kBlack);
     g.DrawString(arrow.sign, midX + arrow.signDx, midY + arrow.signDy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EmitraWindow.h"
 #include "app/Pictures.h"
+#include "charts/ChartFrame.h"
 
 namespace lessons {
 
@@ -40,7 +41,7 @@ const std::array<PageLine, 16> kAboutLines = {{
 
 void DrawAboutPage(fw::Graphics& g, int canvasHeight, const fw::Picture* logo) {
     const bool spaced = canvasHeight >= kAboutSpacedFromHeight;
-    FillWhite(g);
+    charts::FillWhite(g);
     DrawPageLines(g, kAboutLines, spaced);
     if (!logo) return;
     g.DrawPicture(*logo, kAboutLogoX, spaced ? kAboutLogoTopSpaced : kAboutLogoTopCompact, kAboutLogoWidth,

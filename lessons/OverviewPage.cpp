@@ -5,6 +5,7 @@
 
 #include "app/EmitraWindow.h"
 #include "app/Pictures.h"
+#include "charts/ChartFrame.h"
 
 namespace lessons {
 
@@ -55,7 +56,7 @@ constexpr int kPhotographCount = static_cast<int>(std::size(kPhotographs));
 }  // namespace
 
 void DrawOverviewText(fw::Graphics& g, int canvasHeight) {
-    FillWhite(g);
+    charts::FillWhite(g);
     DrawPageLines(g, kOverviewLines, canvasHeight >= kOverviewSpacedFromHeight);
 }
 
@@ -70,7 +71,7 @@ void DrawOverviewPhotograph(fw::Graphics& g, const fw::Picture* photograph, std:
                       photograph->Height());
         return;
     }
-    FillWhite(g);
+    charts::FillWhite(g);
     const std::string message = "The picture " + std::string(file) + " could not be opened.";
     const PageLine line{40, 30, 30, false, message};
     DrawPageLines(g, {&line, 1}, false);

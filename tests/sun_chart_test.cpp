@@ -17,7 +17,7 @@
 namespace sun::testing {
 namespace {
 
-using explore::PlotArea;
+using charts::PlotArea;
 using fw::DrawOp;
 using Kind = fw::DrawOp::Kind;
 
