@@ -511,33 +511,4 @@ void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     }
 }
 
-ChartInput ReadChartInput(EmitraWindow& w, const SpectrumChartStyle& style, const fw::Graphics& g) {
-    const PlotArea plot = PlotAreaOf(g.Width(), g.Height());
-    ChartInput in;
-    in.style = &style;
-    in.scaleRow = (w.*style.ScaleControl)().ListIndex();
-    in.bands = (w.*style.BandsControl)().Value();
-    in.details = (w.*style.DetailsControl)().Value();
-    in.title = style.TitleRule(w);
-    in.temperature = style.TemperatureSource(w);
-    in.current = SpectrumView{w.Sf, w.Emax, w.PeakWavelength, w.TotalEnergy, &w.SpectrumEnergy};
-    if (const std::optional<int> r = style.ComparisonRule(w)) {
-        const auto row = static_cast<std::size_t>(*r);
-        in.comparison = ComparisonView{
-            SpectrumView{w.Sfcommon[row], w.EmaxCommon[row], w.PeakWavelengthCommon[row],
-                         static_cast<double>(w.TotalEnergyCommon[row]), &w.CommonSpectrumEnergy[row]},
-            w.Tcommon[row], style.ComparisonHeader(w, *r)};
-        in.legend = style.LegendRule(w, g.Width(), plot, in.scaleRow == 0);
-    }
-    if (style.DetailsTimeLine) in.timeLine = style.DetailsTimeLine(w, plot, in.scaleRow == 0);
-    in.bandEdges = &w.SpectrumF;
-    in.bandColours = &w.cSpectrumF;
-    return in;
-}
-
 }  // namespace explore
-
-void EmitraWindow::SpectrumChart(fw::Graphics& g, const SpectrumChartStyle& style) {
-    CalculateSpectrumEnergy(Sf, SpectrumEnergy);
-    explore::DrawSpectrumChart(g, explore::ReadChartInput(*this, style, g));
-}
