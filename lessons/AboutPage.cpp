@@ -1,7 +1,5 @@
 #include "lessons/AboutPage.h"
 
-#include "app/EmitraWindow.h"
-#include "app/Pictures.h"
 #include "charts/ChartFrame.h"
 
 namespace lessons {
@@ -49,9 +47,3 @@ void DrawAboutPage(fw::Graphics& g, int canvasHeight, const fw::Picture* logo) {
 }
 
 }  // namespace lessons
-
-// ---- The About page's handler ----------------------------------------------------------------------------
-
-void EmitraWindow::AboutCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    lessons::DrawAboutPage(g, AboutCanvas().Height(), Brightnooksmall().get());
-}
