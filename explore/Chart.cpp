@@ -286,7 +286,7 @@ std::string LogTickLabel(int k) {
 }
 
 void DrawLogAxisTitle(Chart& c) {
-    DrawUprightText(c.g, c.text, "Radiation Intensity [MW/m^2/nm]", 0.25 * c.plot.xL,
+    DrawUprightText(c.g, c.text, "Radiation Intensity [W/m^2/nm]", 0.25 * c.plot.xL,
                     (c.plot.yT + c.plot.yB) / 2);
 }
 
