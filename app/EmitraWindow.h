@@ -14,8 +14,10 @@
 #include "model/Emission.h"
 
 struct SpectrumChartStyle;
+namespace budget {
 struct BudgetRunStart;  // budget/SurfaceMaterials.h
 struct BudgetSeries;    // budget/Simulations.h
+}  // namespace budget
 
 class EmitraWindow : public fw::Window {
   public:
@@ -186,11 +188,11 @@ class EmitraWindow : public fw::Window {
     /// Copies row `index` of the `cycle`'s material table into Density, SpecificHeat and Albedo and shows
     /// them in SpecificHeatOutLabel and AlbedoOutLabel; returns where the run starts, none when no row of
     /// the night/day table applies.
-    std::optional<BudgetRunStart> ApplySurfaceMaterial(int cycle, int index);
+    std::optional<budget::BudgetRunStart> ApplySurfaceMaterial(int cycle, int index);
     /// The night/day cycle of the surface in Density, SpecificHeat and Albedo; none without heat capacity.
-    std::optional<BudgetSeries> NightDaySimulation(double startTemperature, double layerFactor);
+    std::optional<budget::BudgetSeries> NightDaySimulation(double startTemperature, double layerFactor);
     /// The lamp experiment with the fabric in Density, SpecificHeat and Albedo; none without heat capacity.
-    std::optional<BudgetSeries> BlackFabricSimulation(double startTemperature, double layerFactor);
+    std::optional<budget::BudgetSeries> BlackFabricSimulation(double startTemperature, double layerFactor);
 
     // ---- Lessons (lessons/) --------------------------------------------------------------------------
     bool BrightnookCanvas0_MouseDown(fw::Canvas& sender, int x, int y);

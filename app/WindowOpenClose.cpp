@@ -2,8 +2,8 @@
 // comparison-object tables, the comparison spectra and the first challenge texts.
 #include "app/BigIdeasWindow.h"
 #include "app/EmitraWindow.h"
-#include "app/Introductions.h"
 #include "lessons/Challenges.h"
+#include "lessons/Introductions.h"
 #include "sun/SunTemperature.h"
 
 namespace {

@@ -35,7 +35,7 @@ void EmitraWindow::CommonMaterialsPopupMenu_Change(fw::Control&) {
     RadiationBudgetCanvas().Refresh(true);
 }
 
-std::optional<BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(int cycle, int index) {
+std::optional<budget::BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(int cycle, int index) {
     const budget::AppliedSurface applied =
         budget::ApplySurface(cycle, index, budget::SurfaceProperties{Density, SpecificHeat, Albedo});
     Density = applied.properties.Density;
@@ -46,14 +46,16 @@ std::optional<BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(int cycle, int 
     return applied.start;
 }
 
-std::optional<BudgetSeries> EmitraWindow::NightDaySimulation(double startTemperature, double layerFactor) {
+std::optional<budget::BudgetSeries> EmitraWindow::NightDaySimulation(double startTemperature,
+                                                                     double layerFactor) {
     return budget::RunNightDay(budget::SurfaceProperties{Density, SpecificHeat, Albedo},
-                               BudgetRunStart{startTemperature, layerFactor});
+                               budget::BudgetRunStart{startTemperature, layerFactor});
 }
 
-std::optional<BudgetSeries> EmitraWindow::BlackFabricSimulation(double startTemperature, double layerFactor) {
+std::optional<budget::BudgetSeries> EmitraWindow::BlackFabricSimulation(double startTemperature,
+                                                                        double layerFactor) {
     return budget::RunBlackFabric(budget::SurfaceProperties{Density, SpecificHeat, Albedo},
-                                  BudgetRunStart{startTemperature, layerFactor});
+                                  budget::BudgetRunStart{startTemperature, layerFactor});
 }
 
 void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
@@ -61,12 +63,12 @@ void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
     const budget::CycleLayout* layout = budget::LayoutOf(cycle);
     if (!layout) return;  // neither experiment: nothing is drawn and nothing is written
     const int index = CommonMaterialsPopupMenu().ListIndex();
-    const std::optional<BudgetRunStart> start = ApplySurfaceMaterial(cycle, index);
+    const std::optional<budget::BudgetRunStart> start = ApplySurfaceMaterial(cycle, index);
     // No surface chosen: a night/day drawing has neither a start nor a name, so it draws nothing.
     if (!start) return;
-    const std::optional<BudgetSeries> series =
-        cycle == budget::kNightDayCycle ? NightDaySimulation(start->startTemperature, start->layerFactor)
-                                        : BlackFabricSimulation(start->startTemperature, start->layerFactor);
+    const std::optional<budget::BudgetSeries> series =
+        cycle == budget::kNightDayCycle ? NightDaySimulation(start->StartTemperature, start->LayerFactor)
+                                        : BlackFabricSimulation(start->StartTemperature, start->LayerFactor);
     if (!series) return;
     budget::DrawRadiationBudgetChart(
         g, budget::BudgetChartInput{layout, budget::MaterialLineText(cycle, index).value_or(""),

@@ -7,15 +7,16 @@
 #include <cstddef>
 #include <span>
 
+#include "charts/Colours.h"
 #include "framework/Globals.h"
 
 namespace budget {
 namespace {
 
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
+using charts::kBlack;
 constexpr fw::Color kGrey = fw::RGB(200, 200, 200, 0);
-constexpr fw::Color kAbsorbedRed = fw::RGB(255, 0, 0, 0);
-constexpr fw::Color kEmittedBlue = fw::RGB(0, 0, 255, 0);
+constexpr fw::Color kAbsorbedRed = charts::kRed;
+constexpr fw::Color kEmittedBlue = charts::kBlue;
 constexpr fw::Color kTemperatureGreen = fw::RGB(0, 175, 0, 0);
 constexpr double kTickLength = 5;
 /** Gap between a vertical axis and its tick labels [points]; a left label starts a further 12 left. */
@@ -89,7 +90,7 @@ void DrawRadiationAxis(Chart& c) {
         c.g.DrawLine(p.xL, y, p.xL - kTickLength, y);
         if (v == 0) c.g.DrawLine(p.xL, y, p.xR, y);
     }
-    explore::DrawUprightText(c.g, c.text, "Radiation [W/m^2]", 0.2 * p.xL, (p.yT + p.yB) / 2);
+    charts::DrawUprightText(c.g, c.text, "Radiation [W/m^2]", 0.2 * p.xL, (p.yT + p.yB) / 2);
 }
 
 void DrawMaterialLineAndLegends(Chart& c) {
@@ -133,7 +134,7 @@ void DrawTemperature(Chart& c) {
         c.g.DrawString("Min", labelX, p.yB);
         c.g.DrawString("Max", labelX, p.yT);
     }
-    explore::DrawUprightText(c.g, c.text, "Surface Temperature [K]", p.xR + 60, (p.yT + p.yB) / 2);
+    charts::DrawUprightText(c.g, c.text, "Surface Temperature [K]", p.xR + 60, (p.yT + p.yB) / 2);
     DrawCurve(c, c.in.series->SurfaceTemperature, axis, c.pyTemperature);
     c.g.SetTextSize(16);
     c.g.DrawString("Surface Temperature", p.xR - kLegendOffset, p.yT + kTemperatureLegendY);
@@ -166,8 +167,8 @@ void DrawRadiationBudgetChart(fw::Graphics& g, const BudgetChartInput& in) {
             ScaleOf(layout.temperature, plot),
             fw::StringShape()};
 
-    explore::DrawChartBackground(g);
-    explore::DrawPlotFrame(g, plot);
+    charts::FillWhite(g);
+    charts::DrawPlotFrame(g, plot);
     DrawTitle(c);
     DrawTimeAxis(c);
     DrawRadiationAxis(c);

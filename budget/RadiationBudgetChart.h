@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "budget/Simulations.h"
-#include "explore/ChartFrame.h"
+#include "charts/ChartFrame.h"
 #include "framework/Graphics.h"
 
 namespace budget {
@@ -73,7 +73,7 @@ const CycleLayout* LayoutOf(int cycle);
 
 /// The plot rectangle of the chart [points], y growing downwards: 0.1 to 0.9 of the width, 0.1 to 0.85 of
 /// the height.
-using BudgetPlot = explore::PlotArea;
+using BudgetPlot = charts::PlotArea;
 BudgetPlot BudgetPlotOf(int width, int height);
 
 /// Everything one drawing reads.

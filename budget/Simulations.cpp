@@ -7,12 +7,13 @@
 #include "framework/Globals.h"
 #include "model/Emission.h"
 
+namespace budget {
+
 BudgetSeries::BudgetSeries()
     : Absorbed(kLastSecond + 1, 0.0),
       Emitted(kLastSecond + 1, 0.0),
       SurfaceTemperature(kLastSecond + 1, 0.0) {}
 
-namespace budget {
 namespace {
 
 /** The Sun's angle turns a full circle in a day [degrees per second]. */
@@ -41,7 +42,7 @@ struct Run {
 
 /// The heat capacity of the layer per square metre [J/(m^2 K)], or none when it cannot be stepped.
 std::optional<double> HeatCapacityOf(const SurfaceProperties& surface, BudgetRunStart start) {
-    const double capacity = surface.SpecificHeat * (surface.Density * start.layerFactor);
+    const double capacity = surface.SpecificHeat * (surface.Density * start.LayerFactor);
     if (!(capacity > 0)) return std::nullopt;
     return capacity;
 }
@@ -66,7 +67,7 @@ std::optional<BudgetSeries> RunNightDay(const SurfaceProperties& surface, Budget
     const std::optional<double> capacity = HeatCapacityOf(surface, start);
     if (!capacity) return std::nullopt;
     Run run{BudgetSeries(), *capacity};
-    run.T(0) = start.startTemperature;
+    run.T(0) = start.StartTemperature;
     DayPass(run, surface.Albedo);
     // The second day starts where the first ended: at midnight, in the dark.
     run.T(0) = run.T(kDayLength);
@@ -80,7 +81,7 @@ std::optional<BudgetSeries> RunBlackFabric(const SurfaceProperties& surface, Bud
     const std::optional<double> capacity = HeatCapacityOf(surface, start);
     if (!capacity) return std::nullopt;
     Run run{BudgetSeries(), *capacity};
-    run.T(0) = start.startTemperature;
+    run.T(0) = start.StartTemperature;
     run.E(0) = model::TotalEmission(run.T(0));
     run.A(0) = run.E(0) + kLampRadiation;
     for (int t = kFabricStep; t <= kLampOff; t += kFabricStep) {

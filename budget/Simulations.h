@@ -11,6 +11,8 @@
 
 #include "budget/SurfaceMaterials.h"
 
+namespace budget {
+
 /// The result of a run, indexed by time in seconds since its start (0..86400); a run writes only its own
 /// sample times and leaves every other element 0.
 struct BudgetSeries {
@@ -23,8 +25,6 @@ struct BudgetSeries {
     std::vector<double> Emitted;             ///< radiation emitted by the surface [W/m^2]
     std::vector<double> SurfaceTemperature;  ///< temperature of the surface layer [K]
 };
-
-namespace budget {
 
 /** Solar constant: the sunlight reaching the surface with the Sun overhead [W/m^2]. */
 inline constexpr double kSolarConstant = 1370;

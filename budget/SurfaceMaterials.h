@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace budget {
+
 /// One surface of a material table.
 struct SurfaceMaterial {
     std::string_view Name;    ///< row text of the surface popup and the chart's material line
@@ -38,11 +40,9 @@ inline constexpr std::array<SurfaceMaterial, 3> BlackFabricMaterials = {{
 
 /// Where a run starts: what it needs of the surface besides the three properties.
 struct BudgetRunStart {
-    double startTemperature = 0;  ///< [K]
-    double layerFactor = 0;       ///< [m]
+    double StartTemperature = 0;  ///< [K]
+    double LayerFactor = 0;       ///< [m]
 };
-
-namespace budget {
 
 /// The experiments, as rows of the cycle popup.
 inline constexpr int kNightDayCycle = 0;

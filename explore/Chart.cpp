@@ -10,13 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "charts/Colours.h"
+
 namespace explore {
 namespace {
 
+using charts::DrawUprightText;
+using charts::kBlack;
+using charts::kBlue;
+using charts::kUpright;
 using fw::Format;
 
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
-constexpr fw::Color kBlue = fw::RGB(0, 0, 255, 0);
 constexpr const char* kFont = "Helvetica";
 /** Length of a tick, which is also the drop of a y tick label's baseline below its tick [points]. */
 constexpr double kTickLength = 5;
@@ -282,7 +286,7 @@ std::string LogTickLabel(int k) {
 }
 
 void DrawLogAxisTitle(Chart& c) {
-    DrawUprightText(c.g, c.text, "Radiation Intensity [MW/m^2/nm]", 0.25 * c.plot.xL,
+    DrawUprightText(c.g, c.text, "Radiation Intensity [W/m^2/nm]", 0.25 * c.plot.xL,
                     (c.plot.yT + c.plot.yB) / 2);
 }
 
@@ -492,8 +496,8 @@ int LinearLabelSetOf(double xmax) {
 
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     Chart c{g, in, *in.style, PlotAreaOf(g.Width(), g.Height()), fw::StringShape{}};
-    DrawChartBackground(g);
-    DrawPlotFrame(g, c.plot);
+    charts::FillWhite(g);
+    charts::DrawPlotFrame(g, c.plot);
     DrawTitle(c);
     if (in.scaleRow == 0) {
         DrawLinearChart(c);
@@ -507,33 +511,4 @@ void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     }
 }
 
-ChartInput ReadChartInput(EmitraWindow& w, const SpectrumChartStyle& style, const fw::Graphics& g) {
-    const PlotArea plot = PlotAreaOf(g.Width(), g.Height());
-    ChartInput in;
-    in.style = &style;
-    in.scaleRow = (w.*style.ScaleControl)().ListIndex();
-    in.bands = (w.*style.BandsControl)().Value();
-    in.details = (w.*style.DetailsControl)().Value();
-    in.title = style.TitleRule(w);
-    in.temperature = style.TemperatureSource(w);
-    in.current = SpectrumView{w.Sf, w.Emax, w.PeakWavelength, w.TotalEnergy, &w.SpectrumEnergy};
-    if (const std::optional<int> r = style.ComparisonRule(w)) {
-        const auto row = static_cast<std::size_t>(*r);
-        in.comparison = ComparisonView{
-            SpectrumView{w.Sfcommon[row], w.EmaxCommon[row], w.PeakWavelengthCommon[row],
-                         static_cast<double>(w.TotalEnergyCommon[row]), &w.CommonSpectrumEnergy[row]},
-            w.Tcommon[row], style.ComparisonHeader(w, *r)};
-        in.legend = style.LegendRule(w, g.Width(), plot, in.scaleRow == 0);
-    }
-    if (style.DetailsTimeLine) in.timeLine = style.DetailsTimeLine(w, plot, in.scaleRow == 0);
-    in.bandEdges = &w.SpectrumF;
-    in.bandColours = &w.cSpectrumF;
-    return in;
-}
-
 }  // namespace explore
-
-void EmitraWindow::SpectrumChart(fw::Graphics& g, const SpectrumChartStyle& style) {
-    CalculateSpectrumEnergy(Sf, SpectrumEnergy);
-    explore::DrawSpectrumChart(g, explore::ReadChartInput(*this, style, g));
-}

@@ -2,8 +2,9 @@
 // The spectrum chart: one renderer for the Explore page, the Past/Future Sun page and the exported picture.
 // What differs between the two pages is a SpectrumChartStyle; everything else is drawn the same way.
 //
-// EmitraWindow::SpectrumChart reads the style's controls and the window's fields into a ChartInput, and
-// DrawSpectrumChart draws from that input alone, so the drawing needs no window.
+// EmitraWindow::SpectrumChart reads the style's controls, the page state its rules need and the window's
+// fields into a ChartInput, and DrawSpectrumChart draws from that input alone, so the drawing needs no
+// window.
 
 #include <array>
 #include <optional>
@@ -11,12 +12,13 @@
 #include <string>
 #include <string_view>
 
-#include "app/EmitraWindow.h"
-#include "explore/ChartFrame.h"
+#include "charts/ChartFrame.h"
 #include "framework/Framework.h"
 #include "model/Emission.h"
 
 namespace explore {
+
+using charts::PlotArea;
 
 /// The spectrum chart's plot rectangle: 0.1 to 0.95 of the width, 0.1 to 0.85 of the height.
 PlotArea PlotAreaOf(int width, int height);
@@ -53,9 +55,22 @@ enum class LogAxisTitle {
     WithBandsOnly,  ///< only while the bands are shown, as the first step of the band drawing
 };
 
+/// What the styles' rules read of the window, taken as a drawing starts.
+struct ChartPageState {
+    int scaleRow = 0;         ///< ListIndex of the style's scale popup
+    int compareRow = 0;       ///< ListIndex of the Explore comparison popup: 0 none, 1..6 the objects
+    int temperatureBar = 0;   ///< Value of the Explore temperature scroll bar [K]
+    double temperatureK = 0;  ///< the current spectrum's temperature [K]
+    int timePosition = 0;     ///< Value of the time scroll bar: 45 is the present
+    bool currentSun = false;  ///< "Show Current Sun" checked
+    std::span<const std::string> commonObject;  ///< the comparison objects' names at 1..6
+};
+
 }  // namespace explore
 
-/// One page's choices for SpectrumChart. Controls are the window's accessors; rules read the window.
+class EmitraWindow;  // app/EmitraWindow.h: a style names its controls by the window's accessors
+
+/// One page's choices for SpectrumChart. Controls are the window's accessors; rules read the page state.
 struct SpectrumChartStyle {
     /// Scale popup: row 0 linear, row 1 logarithmic, any other row neither.
     fw::PopupMenu& (EmitraWindow::*ScaleControl)();
@@ -64,11 +79,11 @@ struct SpectrumChartStyle {
     /// "Details" box: percentages in the band labels, and the details block instead of the legend.
     fw::CheckBox& (EmitraWindow::*DetailsControl)();
     /// The comparison object's row r (0..5) of the comparison arrays, or none.
-    std::optional<int> (*ComparisonRule)(EmitraWindow&);
+    std::optional<int> (*ComparisonRule)(const explore::ChartPageState&);
     /// The temperature of the linear x range and its text in the details.
-    explore::ChartTemperature (*TemperatureSource)(EmitraWindow&);
+    explore::ChartTemperature (*TemperatureSource)(const explore::ChartPageState&);
     /// The title and its offset, or none.
-    std::optional<explore::ChartTitle> (*TitleRule)(EmitraWindow&);
+    std::optional<explore::ChartTitle> (*TitleRule)(const explore::ChartPageState&);
     double XRangeFloor;   ///< smallest linear x-axis maximum [nm]
     double XRangeBase;    ///< linear x-axis maximum at XRangeOffset [nm]
     double XRangeSlope;   ///< decrease of the linear x-axis maximum [nm per K]
@@ -80,11 +95,13 @@ struct SpectrumChartStyle {
     /// Patterns of the current percentages of the eight logarithmic labels, X-Ray to FIR.
     std::array<std::string_view, 8> LogCurrentFormats;
     /// Optional first line of the details block (blue, 16 points) for a plot area and scale; null: none.
-    explore::PlacedText (*DetailsTimeLine)(EmitraWindow&, const explore::PlotArea&, bool linear);
+    explore::PlacedText (*DetailsTimeLine)(const explore::ChartPageState&, const explore::PlotArea&,
+                                           bool linear);
     /// First line of the details' comparison column, for comparison row r.
-    std::string (*ComparisonHeader)(EmitraWindow&, int r);
+    std::string (*ComparisonHeader)(const explore::ChartPageState&, int r);
     /// The legend for a chart width, plot area and scale.
-    explore::ChartLegend (*LegendRule)(EmitraWindow&, int width, const explore::PlotArea&, bool linear);
+    explore::ChartLegend (*LegendRule)(const explore::ChartPageState&, int width, const explore::PlotArea&,
+                                       bool linear);
     explore::LogAxisTitle LogAxisTitleRule;
 };
 
@@ -142,9 +159,6 @@ int LinearLabelSetOf(double xmax);
 
 /// Draws the whole chart into g, sized by g's width and height.
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in);
-
-/// Reads the style's controls and rules and the window's fields for a drawing into g.
-ChartInput ReadChartInput(EmitraWindow& window, const SpectrumChartStyle& style, const fw::Graphics& g);
 
 // The Explore page's rules on plain values.
 /// Comparing when the comparison popup's row ci is above 0, with row ci - 1 of the comparison arrays.

@@ -1,4 +1,4 @@
-// The Explore page's spectrum chart: its style and its Paint event.
+// The Explore page's spectrum chart style: its controls and its rules on the page state.
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -44,25 +44,25 @@ ChartLegend ExploreLegend(int ci, int width, const PlotArea& plot, bool linear) 
 
 namespace {
 
-std::optional<int> ComparisonRule(EmitraWindow& w) {
-    return ExploreComparisonRow(w.CompareToPopupMenu().ListIndex());
+std::optional<int> ComparisonRule(const ChartPageState& page) {
+    return ExploreComparisonRow(page.compareRow);
 }
 
-ChartTemperature TemperatureSource(EmitraWindow& w) {
-    const int kelvin = w.TemperatureScrollBar().Value();
+ChartTemperature TemperatureSource(const ChartPageState& page) {
+    const int kelvin = page.temperatureBar;
     return ChartTemperature{static_cast<double>(kelvin), fw::Str(kelvin)};
 }
 
-std::optional<ChartTitle> TitleRule(EmitraWindow& w) {
-    return ExploreTitle(w.CompareToPopupMenu().ListIndex(), w.ScalePopupMenuA().ListIndex());
+std::optional<ChartTitle> TitleRule(const ChartPageState& page) {
+    return ExploreTitle(page.compareRow, page.scaleRow);
 }
 
-std::string ComparisonHeader(EmitraWindow& w, int r) {
-    return w.CommonObject.at(static_cast<std::size_t>(r + 1));
+std::string ComparisonHeader(const ChartPageState& page, int r) {
+    return page.commonObject[static_cast<std::size_t>(r + 1)];
 }
 
-ChartLegend LegendRule(EmitraWindow& w, int width, const PlotArea& plot, bool linear) {
-    return ExploreLegend(w.CompareToPopupMenu().ListIndex(), width, plot, linear);
+ChartLegend LegendRule(const ChartPageState& page, int width, const PlotArea& plot, bool linear) {
+    return ExploreLegend(page.compareRow, width, plot, linear);
 }
 
 }  // namespace
@@ -88,7 +88,3 @@ const SpectrumChartStyle ExploreChartStyle{
     .LegendRule = explore::LegendRule,
     .LogAxisTitleRule = explore::LogAxisTitle::EveryLogChart,
 };
-
-void EmitraWindow::EmitraCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    SpectrumChart(g, ExploreChartStyle);
-}

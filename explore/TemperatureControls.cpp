@@ -1,7 +1,8 @@
-// The Explore page's handlers: the temperature scroll bar, its four step buttons and the page's options.
+// The Explore page's temperature controls: the step buttons' rule, the label's text and the arrows' drawing.
 #include "explore/TemperatureControls.h"
 
-#include "app/EmitraWindow.h"
+#include "charts/Colours.h"
+#include "framework/Globals.h"
 
 namespace explore {
 
@@ -45,7 +46,7 @@ void DrawArrowButton(fw::Graphics& g, const ArrowButton& arrow) {
     }
     g.SetTextFont("Helvetica");
     g.SetTextSize(arrow.textSize);
-    g.SetForeColor(fw::RGB(0, 0, 0, 0));
+    g.SetForeColor(charts::kBlack);
     g.DrawString(arrow.sign, midX + arrow.signDx, midY + arrow.signDy);
 }
 
@@ -56,51 +57,3 @@ void StepScrollBar(fw::ScrollBar& bar, Step step) {
 }
 
 }  // namespace explore
-
-void EmitraWindow::TemperatureScrollBar_ValueChanged(fw::ScrollBar& sender) {
-    const int kelvin = sender.Value();
-    TemperatureOutLabel().SetText(explore::TemperatureLabelText(kelvin));
-    TemperatureK = kelvin;
-    CalculateSpectrum();
-    EmitraCanvas().Refresh(true);
-}
-
-void EmitraWindow::ScalePopupMenuA_Change(fw::Control&) {
-    EmitraCanvas().Refresh(true);
-}
-
-bool EmitraWindow::DecreaseTemperature1Canvas_MouseDown(fw::Canvas&, int, int) {
-    explore::StepScrollBar(TemperatureScrollBar(), explore::Step::Down1);
-    return false;
-}
-
-bool EmitraWindow::IncreaseTemperature1Canvas_MouseDown(fw::Canvas&, int, int) {
-    explore::StepScrollBar(TemperatureScrollBar(), explore::Step::Up1);
-    return false;
-}
-
-bool EmitraWindow::DecreaseTemperature100Canvas_MouseDown(fw::Canvas&, int, int) {
-    explore::StepScrollBar(TemperatureScrollBar(), explore::Step::Down100);
-    return false;
-}
-
-bool EmitraWindow::IncreaseTemperature100Canvas_MouseDown(fw::Canvas&, int, int) {
-    explore::StepScrollBar(TemperatureScrollBar(), explore::Step::Up100);
-    return false;
-}
-
-void EmitraWindow::DecreaseTemperature1Canvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    explore::DrawArrowButton(g, explore::kDecrease1Arrow);
-}
-
-void EmitraWindow::IncreaseTemperature1Canvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    explore::DrawArrowButton(g, explore::kIncrease1Arrow);
-}
-
-void EmitraWindow::DecreaseTemperature100Canvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    explore::DrawArrowButton(g, explore::kDecrease100Arrow);
-}
-
-void EmitraWindow::IncreaseTemperature100Canvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    explore::DrawArrowButton(g, explore::kIncrease100Arrow);
-}

@@ -1,7 +1,6 @@
 #include "lessons/AboutPage.h"
 
-#include "app/EmitraWindow.h"
-#include "app/Pictures.h"
+#include "charts/ChartFrame.h"
 
 namespace lessons {
 
@@ -40,7 +39,7 @@ const std::array<PageLine, 16> kAboutLines = {{
 
 void DrawAboutPage(fw::Graphics& g, int canvasHeight, const fw::Picture* logo) {
     const bool spaced = canvasHeight >= kAboutSpacedFromHeight;
-    FillWhite(g);
+    charts::FillWhite(g);
     DrawPageLines(g, kAboutLines, spaced);
     if (!logo) return;
     g.DrawPicture(*logo, kAboutLogoX, spaced ? kAboutLogoTopSpaced : kAboutLogoTopCompact, kAboutLogoWidth,
@@ -48,9 +47,3 @@ void DrawAboutPage(fw::Graphics& g, int canvasHeight, const fw::Picture* logo) {
 }
 
 }  // namespace lessons
-
-// ---- The About page's handler ----------------------------------------------------------------------------
-
-void EmitraWindow::AboutCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    lessons::DrawAboutPage(g, AboutCanvas().Height(), Brightnooksmall().get());
-}

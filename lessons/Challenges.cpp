@@ -3,9 +3,9 @@
 #include <span>
 
 #include "app/EmitraWindow.h"
-#include "app/Introductions.h"
 #include "framework/Globals.h"
 #include "framework/StyledText.h"
+#include "lessons/Introductions.h"
 
 namespace lessons {
 

@@ -1,10 +1,8 @@
 #include "lessons/OverviewPage.h"
 
-#include <memory>
 #include <string>
 
-#include "app/EmitraWindow.h"
-#include "app/Pictures.h"
+#include "charts/ChartFrame.h"
 
 namespace lessons {
 
@@ -37,31 +35,9 @@ const std::array<PageLine, 15> kOverviewLines = {{
      "- See how surface properties affect the temperature of objects that absorb light over time."},
 }};
 
-namespace {
-
-/// The photographs of popup rows 1 to 7: their accessors and files.
-struct Photograph {
-    std::shared_ptr<fw::Picture> (*picture)();
-    std::string_view file;
-};
-constexpr Photograph kPhotographs[] = {
-    {OpeningPicVisOs, "OpeningPicVisOs.png"},     {OpeningPicRedOs, "OpeningPicRedOs.png"},
-    {OpeningPicGreenOs, "OpeningPicGreenOs.png"}, {OpeningPicBlueOs, "OpeningPicBlueOs.png"},
-    {OpeningPicNIRs, "OpeningPicNIRs.png"},       {BlackFabricsVISs, "BlackFabricsVISs.png"},
-    {BlackFabricsNIRsm, "BlackFabricsNIRsm.png"},
-};
-constexpr int kPhotographCount = static_cast<int>(std::size(kPhotographs));
-
-}  // namespace
-
 void DrawOverviewText(fw::Graphics& g, int canvasHeight) {
-    FillWhite(g);
+    charts::FillWhite(g);
     DrawPageLines(g, kOverviewLines, canvasHeight >= kOverviewSpacedFromHeight);
-}
-
-std::string_view OverviewPhotographFile(int row) {
-    if (row < 1 || row > kPhotographCount) return {};
-    return kPhotographs[row - 1].file;
 }
 
 void DrawOverviewPhotograph(fw::Graphics& g, const fw::Picture* photograph, std::string_view file) {
@@ -70,29 +46,10 @@ void DrawOverviewPhotograph(fw::Graphics& g, const fw::Picture* photograph, std:
                       photograph->Height());
         return;
     }
-    FillWhite(g);
+    charts::FillWhite(g);
     const std::string message = "The picture " + std::string(file) + " could not be opened.";
     const PageLine line{40, 30, 30, false, message};
     DrawPageLines(g, {&line, 1}, false);
 }
 
-void DrawOverviewPage(fw::Graphics& g, int row, int canvasHeight) {
-    if (row == 0) {
-        DrawOverviewText(g, canvasHeight);
-    } else if (row >= 1 && row <= kPhotographCount) {
-        const Photograph& photograph = kPhotographs[row - 1];
-        DrawOverviewPhotograph(g, photograph.picture().get(), photograph.file);
-    }
-}
-
 }  // namespace lessons
-
-// ---- The Overview page's handlers ------------------------------------------------------------------------
-
-void EmitraWindow::IntroductionCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    lessons::DrawOverviewPage(g, IntroductionPopupMenu().ListIndex(), IntroductionCanvas().Height());
-}
-
-void EmitraWindow::IntroductionPopupMenu_Change(fw::PopupMenu&) {
-    IntroductionCanvas().Refresh(true);
-}

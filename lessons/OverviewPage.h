@@ -20,12 +20,14 @@ extern const std::array<PageLine, 15> kOverviewLines;
 /// The text page on white, laid out for the canvas's height.
 void DrawOverviewText(fw::Graphics& g, int canvasHeight);
 
-/// File name of the photograph of popup row 1..7; empty for any other row.
-std::string_view OverviewPhotographFile(int row);
-
 /// The whole photograph stretched over the whole of g, aspect ratio not kept. Without a photograph (its
 /// file could not be opened) a white page names the missing file instead.
 void DrawOverviewPhotograph(fw::Graphics& g, const fw::Picture* photograph, std::string_view file);
+
+// The photographs are the program's picture files: these two are defined with the page's handlers.
+
+/// File name of the photograph of popup row 1..7; empty for any other row.
+std::string_view OverviewPhotographFile(int row);
 
 /// What the canvas shows for a popup row: row 0 the text page, rows 1..7 that row's photograph, any other
 /// row nothing.

@@ -18,9 +18,6 @@ struct PageLine {
     std::string_view text;
 };
 
-/// Fills the whole of g with white.
-void FillWhite(fw::Graphics& g);
-
 /// Draws the lines in order at their compact or spaced baselines, in 20-point Helvetica, black.
 void DrawPageLines(fw::Graphics& g, std::span<const PageLine> lines, bool spaced);
 

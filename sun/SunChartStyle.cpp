@@ -1,4 +1,4 @@
-// The Sun's chart style and the Paint event of the Past/Future Sun page's canvas.
+// The Sun's chart style: the Past/Future Sun page's controls and its rules on the page state.
 #include "sun/SunChartStyle.h"
 
 #include <array>
@@ -11,6 +11,7 @@
 namespace {
 
 using explore::ChartLegend;
+using explore::ChartPageState;
 using explore::ChartTemperature;
 using explore::ChartTitle;
 using explore::PlacedText;
@@ -66,36 +67,33 @@ ChartLegend SunLegend(int timePosition, int width) {
                        currentLines[EpochOf(timePosition)]};
 }
 
-// ---- The rules on the window ------------------------------------------------------------------------------
-
-int TimePosition(EmitraWindow& w) {
-    return w.TimeFromNowScrollBar().Value();
-}
+// ---- The rules on the page state
+// ---------------------------------------------------------------------------
 
 /// Today's Sun is row 0 of the comparison arrays.
-std::optional<int> ComparisonRule(EmitraWindow& w) {
-    if (w.CurrentSunCheckBox().Value()) return 0;
+std::optional<int> ComparisonRule(const ChartPageState& page) {
+    if (page.currentSun) return 0;
     return std::nullopt;
 }
 
-ChartTemperature TemperatureSource(EmitraWindow& w) {
-    return ChartTemperature{w.TemperatureK, fw::Format(w.TemperatureK, "###")};
+ChartTemperature TemperatureSource(const ChartPageState& page) {
+    return ChartTemperature{page.temperatureK, fw::Format(page.temperatureK, "###")};
 }
 
-std::optional<ChartTitle> TitleRule(EmitraWindow& w) {
-    return SunTitle(ComparisonRule(w).has_value(), w.ScalePopupMenuB().ListIndex(), TimePosition(w));
+std::optional<ChartTitle> TitleRule(const ChartPageState& page) {
+    return SunTitle(ComparisonRule(page).has_value(), page.scaleRow, page.timePosition);
 }
 
-PlacedText DetailsTimeLine(EmitraWindow& w, const PlotArea& plot, bool linear) {
-    return SunTimeLine(TimePosition(w), plot, linear);
+PlacedText DetailsTimeLine(const ChartPageState& page, const PlotArea& plot, bool linear) {
+    return SunTimeLine(page.timePosition, plot, linear);
 }
 
-std::string ComparisonHeader(EmitraWindow&, int) {
+std::string ComparisonHeader(const ChartPageState&, int) {
     return "Current Sun";
 }
 
-ChartLegend LegendRule(EmitraWindow& w, int width, const PlotArea&, bool) {
-    return SunLegend(TimePosition(w), width);
+ChartLegend LegendRule(const ChartPageState& page, int width, const PlotArea&, bool) {
+    return SunLegend(page.timePosition, width);
 }
 
 }  // namespace
@@ -122,7 +120,3 @@ const SpectrumChartStyle SunChartStyle{
     .LegendRule = LegendRule,
     .LogAxisTitleRule = explore::LogAxisTitle::EveryLogChart,
 };
-
-void EmitraWindow::SunCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
-    SpectrumChart(g, SunChartStyle);
-}

@@ -1,7 +1,8 @@
-// The Past/Future Sun page's handlers: the time scroll bar, its two 0.1-billion-year buttons and the
-// chart's four display options.
+// The Past/Future Sun page's handlers: the time scroll bar, its two 0.1-billion-year buttons, the
+// chart's four display options and the page's canvas.
 #include "app/EmitraWindow.h"
 #include "explore/TemperatureControls.h"
+#include "sun/SunChartStyle.h"
 #include "sun/SunTemperature.h"
 
 void EmitraWindow::TimeFromNowScrollBar_ValueChanged(fw::ScrollBar&) {
@@ -26,4 +27,8 @@ bool EmitraWindow::IncreaseTimeCanvas_MouseDown(fw::Canvas&, int, int) {
 void EmitraWindow::ScalePopupMenuB_Change(fw::Control&) {
     // The chart reads the scale and the three boxes itself when it paints.
     SunCanvas().Refresh(true);
+}
+
+void EmitraWindow::SunCanvas_Paint(fw::Canvas&, fw::Graphics& g) {
+    SpectrumChart(g, SunChartStyle);
 }

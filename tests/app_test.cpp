@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "app/BigIdeasWindow.h"
-#include "app/Introductions.h"
 #include "app_fixture.h"
+#include "lessons/Introductions.h"
 
 namespace {
 

@@ -65,13 +65,13 @@ TEST(SurfaceMaterials, ApplyingARowSetsTheSurfaceInUseAndWhereItsRunStarts) {
         EXPECT_EQ(applied.properties, c.after);
         ASSERT_EQ(applied.start.has_value(), c.start.has_value());
         if (c.start) {
-            EXPECT_EQ(applied.start->startTemperature, c.start->startTemperature);
-            EXPECT_EQ(applied.start->layerFactor, c.start->layerFactor);
+            EXPECT_EQ(applied.start->StartTemperature, c.start->StartTemperature);
+            EXPECT_EQ(applied.start->LayerFactor, c.start->LayerFactor);
         }
     }
     // Water's layer is 150 times deeper than the others': 750 kg/m^2 against Density * 0.005.
     const AppliedSurface water = ApplySurface(kNightDay, 4, before);
-    EXPECT_EQ(water.properties.Density * water.start->layerFactor, 750);
+    EXPECT_EQ(water.properties.Density * water.start->LayerFactor, 750);
 }
 
 TEST(SurfaceMaterials, TheFabricsDifferOnlyInAlbedo) {

@@ -537,7 +537,7 @@ TEST(LogAxes, TicksLabelsAndTitlesOnTheCanvas) {
     const DrawOp& xTitle = d.Text("Wavelength [nm]");
     EXPECT_NEAR(xTitle.x1, 328.49, kNear);
     EXPECT_NEAR(xTitle.y1, 654.5, 1e-9);
-    const DrawOp& yTitle = d.Text("Radiation Intensity [MW/m^2/nm]");
+    const DrawOp& yTitle = d.Text("Radiation Intensity [W/m^2/nm]");
     EXPECT_NEAR(yTitle.x1, 19.45, 1e-9);
     EXPECT_EQ(yTitle.y1, 332.5);
     EXPECT_EQ(yTitle.rotation, -1.57);
@@ -551,7 +551,7 @@ TEST(LogAxes, TicksAndTitleOnTheExportPicture) {
         return op.kind == Kind::Line && op.x1 == op.x2 && op.y1 == 595 && op.y2 == 600;
     });
     EXPECT_EQ(Xs(xTicks), (std::vector<double>{80, 216, 352, 488, 624, 760}));
-    EXPECT_EQ(d.Text("Radiation Intensity [MW/m^2/nm]").x1, 20);
+    EXPECT_EQ(d.Text("Radiation Intensity [W/m^2/nm]").x1, 20);
 }
 
 TEST(LogCurves, WhereTheCurvesClimbOutOfTheFloorAndEnd) {
@@ -713,7 +713,7 @@ TEST(LogBandLabels, WhichLabelsByTheTwoBoxesAndTheComparison) {
         EXPECT_EQ(static_cast<std::size_t>(blue), c.blue);
         EXPECT_EQ(labels.size() - c.blue, c.black);
         // The axis title is there with or without the bands.
-        EXPECT_TRUE(d.HasText("Radiation Intensity [MW/m^2/nm]"));
+        EXPECT_TRUE(d.HasText("Radiation Intensity [W/m^2/nm]"));
     }
 }
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/BigIdeasWindow.h"
-#include "app/Introductions.h"
 #include "app_fixture.h"
 #include "lessons/BigIdeas.h"
 #include "lessons/Challenges.h"
+#include "lessons/Introductions.h"
 
 namespace lessons {
 namespace {

@@ -17,7 +17,7 @@
 namespace sun::testing {
 namespace {
 
-using explore::PlotArea;
+using charts::PlotArea;
 using fw::DrawOp;
 using Kind = fw::DrawOp::Kind;
 
@@ -167,7 +167,7 @@ TEST_F(SunChartTest, LogarithmicAxisOfSixDecadesFromOneWithItsTitleWithOrWithout
                     EXPECT_EQ(labels[6 + k].y1, std::trunc(p.yB - k * decade) + 5) << "tick " << k;
                 }
 
-                const DrawOp& title = d.Text("Radiation Intensity [MW/m^2/nm]");
+                const DrawOp& title = d.Text("Radiation Intensity [W/m^2/nm]");
                 EXPECT_EQ(title.kind, Kind::Object);
                 EXPECT_NEAR(title.x1, 0.25 * p.xL, 1e-9);
                 EXPECT_EQ(title.y1, (p.yT + p.yB) / 2);

@@ -35,7 +35,7 @@ class Rendered {
 
   private:
     fw::Picture picture_;
-    explore::PlotArea plot_;
+    charts::PlotArea plot_;
 };
 
 using SunPictureTest = SunPageFixture;

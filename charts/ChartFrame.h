@@ -1,12 +1,12 @@
 #pragma once
 // What every chart of the program draws the same way: the white background, the black frame around the plot
-// rectangle, and the upright texts of the vertical axes.
+// rectangle, and the upright texts of the vertical axes. The text pages share the white background.
 
 #include <string>
 
 #include "framework/Graphics.h"
 
-namespace explore {
+namespace charts {
 
 /// A chart's plot rectangle [points], y growing downwards.
 struct PlotArea {
@@ -20,7 +20,7 @@ struct PlotArea {
 inline constexpr double kUpright = -1.57;
 
 /// Fills the whole drawing white.
-void DrawChartBackground(fw::Graphics& g);
+void FillWhite(fw::Graphics& g);
 
 /// Sets the charts' font, pen width 1 and black, then draws the plot rectangle's edges: bottom, left, top,
 /// right.
@@ -29,4 +29,4 @@ void DrawPlotFrame(fw::Graphics& g, const PlotArea& plot);
 /// Draws text with the text object turned upright at (x, y), in the Graphics' colour, font and size.
 void DrawUprightText(fw::Graphics& g, fw::StringShape& shape, std::string text, double x, double y);
 
-}  // namespace explore
+}  // namespace charts

@@ -1,16 +1,12 @@
-#include "explore/ChartFrame.h"
+#include "charts/ChartFrame.h"
 
 #include <utility>
 
-namespace explore {
-namespace {
+#include "charts/Colours.h"
 
-constexpr fw::Color kWhite = fw::RGB(255, 255, 255, 0);
-constexpr fw::Color kBlack = fw::RGB(0, 0, 0, 0);
+namespace charts {
 
-}  // namespace
-
-void DrawChartBackground(fw::Graphics& g) {
+void FillWhite(fw::Graphics& g) {
     g.SetForeColor(kWhite);
     g.FillRect(0, 0, g.Width(), g.Height());
 }
@@ -35,4 +31,4 @@ void DrawUprightText(fw::Graphics& g, fw::StringShape& shape, std::string text, 
     g.DrawObject(shape, x, y);
 }
 
-}  // namespace explore
+}  // namespace charts

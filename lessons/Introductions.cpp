@@ -1,4 +1,4 @@
-#include "app/Introductions.h"
+#include "lessons/Introductions.h"
 
 namespace {
 const char* const kKeyTermsHint = "Key terms are in the File Menu.";
