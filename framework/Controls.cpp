@@ -10,13 +10,16 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QSyntaxHighlighter>
 #include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -24,6 +27,7 @@
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/QtSupport.h"
+#include "framework/Spelling.h"
 #include "framework/Window.h"
 
 namespace fw {
@@ -650,12 +654,33 @@ void PopupMenu::ApplyProperty(const Property& p) {
 // ---- ScrollBar ---------------------------------------------------------------------------------------
 
 namespace {
+
+// A scroll bar for a value, not a view: Right, Up and PageUp (and the wheel turned up) move toward the
+// larger value, the side where the larger values lie. While it has the keyboard focus it draws the
+// style's focus frame; without the focus it looks as the style draws it.
+class ScrollBarWidget : public QScrollBar {
+  public:
+    ScrollBarWidget() : QScrollBar(Qt::Horizontal) { setInvertedControls(false); }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.state |= QStyle::State_KeyboardFocusChange;  // a click gives the focus too
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+};
+
 QScrollBar& Bar(QWidget* widget) {
     return *static_cast<QScrollBar*>(widget);
 }
+
 }  // namespace
 
-ScrollBar::ScrollBar() : Control("ScrollBar", new QScrollBar(Qt::Horizontal)) {
+ScrollBar::ScrollBar() : Control("ScrollBar", new ScrollBarWidget) {
     Widget()->setFocusPolicy(Qt::NoFocus);
     QObject::connect(&Bar(Widget()), &QScrollBar::valueChanged, [this] {
         Dispatch([this] {
@@ -905,12 +930,37 @@ void Label::ApplyProperty(const Property& p) {
 // ---- TextArea ----------------------------------------------------------------------------------------
 
 namespace {
+
+// Pasted and dropped content arrives as its plain text only: rich content may name files, URLs or images,
+// which the document would load, however large, on the user-interface thread.
+class TextAreaEdit : public QTextEdit {
+  protected:
+    bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+    void insertFromMimeData(const QMimeData* source) override {
+        if (!source->hasText()) return;
+        insertPlainText(source->text());
+        ensureCursorVisible();
+    }
+};
+
 QTextEdit& Edit(QWidget* widget) {
     return *static_cast<QTextEdit*>(widget);
 }
+
+// The edit paints its selection with the Inactive colours while it lacks the focus; no brush paints none.
+void HideSelectionWithoutFocus(QTextEdit& edit, bool hide) {
+    QPalette palette = edit.palette();
+    const QPalette standard = QApplication::palette(&edit);
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText}) {
+        palette.setBrush(QPalette::Inactive, role,
+                         hide ? QBrush() : standard.brush(QPalette::Inactive, role));
+    }
+    edit.setPalette(palette);
+}
+
 }  // namespace
 
-TextArea::TextArea() : Control("TextArea", new QTextEdit) {
+TextArea::TextArea() : Control("TextArea", new TextAreaEdit) {
     styled_ = std::make_unique<fw::StyledText>(Edit(Widget()));
     Edit(Widget()).setTabChangesFocus(true);
 }
@@ -937,6 +987,13 @@ Color TextArea::BackColor() const {
 }
 void TextArea::SetBackColor(Color c) {
     SetPaletteColor(*Widget(), QPalette::Base, c);
+}
+void TextArea::SetCheckSpelling(bool v) {
+    if (v && !spelling_) spelling_ = NewSpellingHighlighter(*Edit(Widget()).document());
+    if (!v) {
+        delete spelling_;
+        spelling_ = nullptr;
+    }
 }
 
 const PropertySchema& TextArea::Schema() const {
@@ -975,6 +1032,10 @@ void TextArea::ApplyProperty(const Property& p) {
         edit.setFrameShape(p.Boolean() ? QFrame::StyledPanel : QFrame::NoFrame);
     } else if (n == "AcceptTabs") {
         edit.setTabChangesFocus(!p.Boolean());
+    } else if (n == "HideSelection") {
+        HideSelectionWithoutFocus(edit, p.Boolean());
+    } else if (n == "AutomaticallyCheckSpelling") {
+        SetCheckSpelling(p.Boolean());
     } else if (n == "Alignment") {
         // 0 default (left), 1 left, 2 centre, 3 right
         const auto a = p.Integer();

@@ -17,6 +17,7 @@
 #include "framework/StyledText.h"
 #include "framework/Types.h"
 
+class QSyntaxHighlighter;
 class QWidget;
 
 namespace fw {
@@ -297,7 +298,10 @@ class TextArea : public Control {
     void ApplyProperty(const Property& property) override;
 
   private:
+    /// Underlines misspelt words on screen while True.
+    void SetCheckSpelling(bool v);
     std::unique_ptr<fw::StyledText> styled_;
+    QSyntaxHighlighter* spelling_ = nullptr;  // owned by the edit's document
 };
 
 class PushButton : public Control {

@@ -47,6 +47,9 @@ std::string StyledText::Text() const {
 void StyledText::SetText(std::string_view text) {
     QString plain = ToQString(text);
     plain.replace("\r\n", "\n").replace(QChar('\r'), QChar('\n'));
+    // A new plain text takes the cursor's character format: without this reset, a click into bold text
+    // would make the whole new text, and every later one, bold.
+    edit_.setCurrentCharFormat(QTextCharFormat());
     edit_.setPlainText(plain);
 }
 

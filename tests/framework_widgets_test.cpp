@@ -1,5 +1,5 @@
 // Windows and controls through real widgets on the offscreen platform: events, pages, anchoring, menus,
-// keyboard order, fonts and styled text.
+// keyboard order, fonts, styled text, pasting and selections.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -9,17 +9,22 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 
@@ -160,6 +165,46 @@ TEST_F(WidgetsTest, LiveScrollDecidesWhetherDraggingRaisesValueChanged) {
         EXPECT_EQ(events, live ? 2 : 1) << "live " << live;
         EXPECT_EQ(bar.Value(), 40);
     }
+}
+
+TEST_F(WidgetsTest, ScrollBarKeysMoveTowardTheLargerValueRightAndUp) {
+    struct Case {
+        Qt::Key key;
+        int value;  // after the key, from 5000
+    };
+    for (const auto& [key, value] :
+         {Case{Qt::Key_Right, 5001}, Case{Qt::Key_Up, 5001}, Case{Qt::Key_PageUp, 6000},
+          Case{Qt::Key_Left, 4999}, Case{Qt::Key_Down, 4999}, Case{Qt::Key_PageDown, 4000},
+          Case{Qt::Key_Home, 273}, Case{Qt::Key_End, 10000}}) {
+        ScrollBar bar;
+        _SetProperties(bar, Placed(0, 0, 120, 16, "TR")
+                                .Integer("Minimum", 273)
+                                .Integer("Maximum", 10000)
+                                .Integer("Value", 5000)
+                                .Integer("LineStep", 1)
+                                .Integer("PageStep", 1000)
+                                .Bytes());
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(bar.Widget(), &press);
+        EXPECT_EQ(bar.Value(), value) << QKeySequence(key).toString().toStdString();
+    }
+}
+
+TEST_F(WidgetsTest, AFocusedScrollBarShowsItsFocus) {
+    Window window("W");
+    SizeWindow(window, 300, 200);
+    auto& bar = Add<ScrollBar>(window, "Bar", Placed(10, 10, 120, 16, "LT").Boolean("AcceptFocus", true));
+    auto& button = Add<PushButton>(window, "Button", Placed(10, 100, 80, 20, "LT"));
+    window.Show();
+    window.Widget()->activateWindow();
+    auto focus = [&](Control& control) {
+        control.Widget()->setFocus();
+        EXPECT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == control.Widget(); }));
+        return bar.Widget()->grab().toImage();
+    };
+    const QImage unfocused = focus(button);
+    EXPECT_NE(focus(bar), unfocused);
+    EXPECT_EQ(focus(button), unfocused);
 }
 
 TEST_F(WidgetsTest, PopupRowsChangeTheSelectionOnlyWhenAsked) {
@@ -654,6 +699,85 @@ TEST_F(WidgetsTest, StyledTextStylesRangesCountedInCharacters) {
     EXPECT_EQ(area.Text(), "new");
     EXPECT_FALSE(styled.IsBold(0));
     EXPECT_NE(styled.FontAt(0), "Helvetica");
+}
+
+TEST_F(WidgetsTest, NewStyledTextKeepsNoStyleOfWhereTheUserClicked) {
+    TextArea area;
+    StyledText& styled = area.StyledText();
+    styled.SetText("Answer 3) The peak");
+    styled.Bold(0, 9, true);
+    auto& edit = *static_cast<QTextEdit*>(area.Widget());
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(3);  // a click into the bold heading
+    edit.setTextCursor(cursor);
+
+    styled.SetText("Overview");
+    for (int position = 0; position < 8; ++position) EXPECT_FALSE(styled.IsBold(position)) << position;
+}
+
+TEST_F(WidgetsTest, PastedAndDroppedContentArrivesAsPlainText) {
+    // Rich content naming an image the document would load; the plain text beside it is what arrives.
+    auto content = [] {
+        auto* data = new QMimeData;
+        data->setHtml(R"(<p><b>x</b><img src="file:///nonexistent/sun.png">y</p>)");
+        data->setText("xy");
+        return data;
+    };
+    for (const bool drop : {false, true}) {
+        TextArea area;
+        _SetProperties(area, Placed(0, 0, 200, 100, "LT").Boolean("Styled", true).Bytes());
+        auto& edit = *static_cast<QTextEdit*>(area.Widget());
+        std::unique_ptr<QMimeData> dropped(content());
+        if (drop) {
+            // A drag enters before it drops, as the mouse brings it.
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                                  Qt::NoModifier);
+            QApplication::sendEvent(edit.viewport(), &enter);
+            QDropEvent event(QPointF(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(edit.viewport(), &event);
+        } else {
+            QApplication::clipboard()->setMimeData(content());
+            edit.paste();
+        }
+        EXPECT_EQ(area.Text(), "xy") << "drop " << drop;
+        EXPECT_FALSE(area.StyledText().IsBold(0)) << "drop " << drop;
+    }
+}
+
+TEST_F(WidgetsTest, HideSelectionHidesTheSelectionOfATextAreaWithoutFocus) {
+    Window window("W");
+    SizeWindow(window, 400, 300);
+    auto& hides =
+        Add<TextArea>(window, "Hides", Placed(10, 10, 200, 100, "LT").Boolean("HideSelection", true));
+    auto& keeps =
+        Add<TextArea>(window, "Keeps", Placed(10, 150, 200, 100, "LT").Boolean("HideSelection", false));
+    window.Show();
+    window.Widget()->activateWindow();
+    for (TextArea* area : {&hides, &keeps}) {
+        area->SetText("MMMM MMMM");
+        static_cast<QTextEdit*>(area->Widget())->selectAll();
+    }
+    // Pixels in the selection colour the style gives for the focused or the unfocused state.
+    auto selected = [](TextArea& area, QPalette::ColorGroup group) {
+        const QColor colour = QApplication::palette(area.Widget()).color(group, QPalette::Highlight);
+        const QImage image = area.Widget()->grab().toImage();
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) count += image.pixelColor(x, y) == colour;
+        }
+        return count;
+    };
+    auto focus = [&](TextArea& area) {
+        area.Widget()->setFocus();
+        ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == area.Widget(); }));
+    };
+
+    focus(hides);
+    EXPECT_GT(selected(hides, QPalette::Active), 0);
+    EXPECT_GT(selected(keeps, QPalette::Inactive), 0);
+    focus(keeps);
+    EXPECT_EQ(selected(hides, QPalette::Inactive), 0);
+    EXPECT_GT(selected(keeps, QPalette::Active), 0);
 }
 
 }  // namespace
