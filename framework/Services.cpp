@@ -37,8 +37,8 @@ class QtMessageBox : public MessageBoxService {
 struct FormatFilter {
     PictureFormat format;
     const char* filter;
-    std::vector<std::string_view>
-        extensions;  ///< lower case, with the dot; the first is given to a bare name
+    /// Lower case, with the dot; the first is given to a bare name.
+    std::vector<std::string_view> extensions;
 };
 const FormatFilter kFormats[] = {
     {PictureFormat::Png, "PNG image (*.png)", {".png"}},
