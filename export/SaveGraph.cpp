@@ -1,6 +1,10 @@
 // "Save Graph": the chart of the page showing, drawn by the page's own renderer into an 800 x 700 picture,
 // handed to the picture export, and the outcome told to the user.
+#include <optional>
+#include <string>
+
 #include "app/EmitraWindow.h"
+#include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
 #include "sun/SunChartStyle.h"
 
@@ -15,6 +19,29 @@ constexpr int kPictureDepth = 32;
 constexpr int kExplorePage = 1;
 constexpr int kSunPage = 2;
 constexpr int kBudgetPage = 3;
+
+// The name the save dialog proposes when the page shows no chart title.
+constexpr const char* kDefaultName = "Graph";
+
+/// The title of the chart of the page showing, as the name the save dialog proposes.
+std::string ProposedName(EmitraWindow& w) {
+    std::optional<explore::ChartTitle> title;
+    switch (w.RadTabPanel().Value()) {
+        case kExplorePage:
+            title = ExploreChartStyle.TitleRule(w);
+            break;
+        case kSunPage:
+            title = SunChartStyle.TitleRule(w);
+            break;
+        case kBudgetPage:
+            if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetCyclePopupMenu().ListIndex()))
+                return std::string(layout->title);
+            break;
+        default:
+            break;
+    }
+    return title ? title->text : kDefaultName;
+}
 
 }  // namespace
 
@@ -37,12 +64,13 @@ bool EmitraWindow::_FileSaveGraph_Action() {
         default:
             break;
     }
-    if (fw::ExportPicture(picture)) {
+    if (fw::ExportPicture(picture, ProposedName(*this))) {
         fw::MsgBox("Picture was saved");
     } else {
         fw::MsgBox("Picture was not saved" + CR + CR +
-                   "If using PC and image not saved, check that have a recent version of QuickTime.  If not, "
-                   "save as BMP file.");
+                       "If using PC and image not saved, check that have a recent version of QuickTime.  If "
+                       "not, save as BMP file.",
+                   fw::MessageIcon::Warning);
     }
     return true;  // handled, whether or not the picture was written
 }

@@ -30,12 +30,23 @@ std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
     return child->Exists() ? child : nullptr;
 }
 
-void FolderItem::Launch(bool /*activate*/) const {
-    LaunchDocument(path_);
+std::string FolderItem::NativePath() const {
+    return ToStdString(PathToQString(path_));
+}
+
+bool FolderItem::Launch(bool /*activate*/) const {
+    return LaunchDocument(path_);
 }
 
 std::filesystem::path ApplicationFolder() {
     if (!ApplicationFolderOverride().empty()) return ApplicationFolderOverride();
+#ifdef __linux__
+    // The executable's folder as the bytes the system names it with; Qt's applicationDirPath() is text,
+    // which loses a folder name that is not UTF-8.
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) return executable.parent_path();
+#endif
     if (QCoreApplication::instance()) return QStringToPath(QCoreApplication::applicationDirPath());
     return std::filesystem::current_path();
 }

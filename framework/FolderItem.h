@@ -3,22 +3,26 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace fw {
 
 class FolderItem {
-public:
+  public:
     explicit FolderItem(std::filesystem::path path) : path_(std::move(path)) {}
     const std::filesystem::path& Path() const { return path_; }
+    /// The full path as text, to show to the user.
+    std::string NativePath() const;
     bool Exists() const;
     bool Directory() const;
     /// The entry of that name in this folder, or nullptr when it does not exist.
     std::shared_ptr<FolderItem> Child(std::string_view name) const;
-    /// Opens the document with the desktop's default application (through the document launcher).
-    void Launch(bool activate = true) const;
+    /// Opens the document with the desktop's default application (through the document launcher); false
+    /// when that failed, as when the desktop has no program for it.
+    bool Launch(bool activate = true) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -1,10 +1,12 @@
 #include "framework/Picture.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <QPainter>
 
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
-#include "framework/QtSupport.h"
 
 namespace fw {
 
@@ -63,6 +65,16 @@ class PictureBackend : public GraphicsBackend {
     std::unique_ptr<QPainterBackend> backend_;
 };
 
+/// The image in a regular file (or a link to one), read through the path's own bytes; a null image for
+/// anything else: reading a named pipe or a device could block or never end.
+QImage ReadImageFile(const std::filesystem::path& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return {};
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 QImage WhiteImage(int width, int height) {
     QImage image(std::max(width, 1), std::max(height, 1), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
@@ -108,9 +120,8 @@ const QImage& Picture::Image() const {
 
 std::shared_ptr<Picture> Picture::_OpenFilesFromApp(const std::vector<std::string>& names) {
     for (const auto& name : names) {
-        const std::filesystem::path path = ApplicationFolder() / name;
-        QImage image;
-        if (image.load(PathToQString(path))) return std::make_shared<Picture>(std::move(image));
+        QImage image = ReadImageFile(ApplicationFolder() / name);
+        if (!image.isNull()) return std::make_shared<Picture>(std::move(image));
     }
     return nullptr;
 }

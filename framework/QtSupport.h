@@ -6,9 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include <QByteArray>
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QString>
+#include <QUrl>
 
 #include "framework/Types.h"
 
@@ -20,13 +23,33 @@ inline QString ToQString(std::string_view utf8) {
 inline std::string ToStdString(const QString& text) {
     return text.toStdString();
 }
-/// A file path as Qt's text and back, in UTF-16 both ways: a path's narrow text is the ANSI code page on
-/// Windows, not UTF-8, and would garble a folder named "Zoë".
+/// A file path as Qt's text and back. On Windows a path is UTF-16 both ways (its narrow text is the ANSI
+/// code page, not UTF-8, and would garble a folder named "Zoë"); elsewhere it is the bytes the system gave,
+/// decoded as Qt decodes file names. Qt's text cannot hold bytes that are not UTF-8: a file whose path has
+/// them is opened through its std::filesystem::path, and handed on as FileUrl.
 inline QString PathToQString(const std::filesystem::path& path) {
-    return QString::fromStdU16String(path.u16string());
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QFile::decodeName(path.c_str());
+#endif
 }
 inline std::filesystem::path QStringToPath(const QString& text) {
-    return std::filesystem::path(text.toStdU16String());
+#ifdef _WIN32
+    return std::filesystem::path(text.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(text).toStdString());
+#endif
+}
+/// A local file as a URL. Elsewhere than on Windows the path's bytes are percent-encoded as they are, so a
+/// folder name that is not UTF-8 reaches the desktop intact.
+inline QUrl FileUrl(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QUrl::fromLocalFile(PathToQString(path));
+#else
+    const QByteArray bytes = QByteArray::fromStdString(std::filesystem::absolute(path).native());
+    return QUrl(QStringLiteral("file://") + QString::fromLatin1(bytes.toPercentEncoding("/")));
+#endif
 }
 inline QColor ToQColor(Color c) {
     return QColor(c.red, c.green, c.blue);

@@ -1,13 +1,16 @@
 #include "framework/Services.h"
 
+#include <cctype>
+
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QImageWriter>
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "framework/Picture.h"
@@ -22,49 +25,53 @@ constexpr const char* kAppTitle = "Sableform Radiation";
 
 class QtMessageBox : public MessageBoxService {
   public:
-    void Show(std::string_view text) override {
-        QMessageBox::information(QApplication::activeWindow(), kAppTitle, ToQString(text));
+    void Show(std::string_view text, MessageIcon icon) override {
+        if (icon == MessageIcon::Warning) {
+            QMessageBox::warning(QApplication::activeWindow(), kAppTitle, ToQString(text));
+        } else {
+            QMessageBox::information(QApplication::activeWindow(), kAppTitle, ToQString(text));
+        }
     }
 };
 
 struct FormatFilter {
     PictureFormat format;
     const char* filter;
-    const char* extension;
-    const char* otherExtension;
+    /// Lower case, with the dot; the first is given to a bare name.
+    std::vector<std::string_view> extensions;
 };
-constexpr FormatFilter kFormats[] = {
-    {PictureFormat::Png, "PNG image (*.png)", "png", "png"},
-    {PictureFormat::Jpeg, "JPEG image (*.jpg *.jpeg)", "jpg", "jpeg"},
-    {PictureFormat::Bmp, "BMP image (*.bmp)", "bmp", "bmp"},
+const FormatFilter kFormats[] = {
+    {PictureFormat::Png, "PNG image (*.png)", {".png"}},
+    {PictureFormat::Jpeg, "JPEG image (*.jpg *.jpeg)", {".jpg", ".jpeg"}},
+    {PictureFormat::Bmp, "BMP image (*.bmp)", {".bmp"}},
 };
+
+std::string LowerCaseExtension(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension;
+}
 
 class QtPictureExport : public PictureExportService {
   public:
-    std::optional<Choice> ChooseFile() override {
+    std::optional<Choice> ChooseFile(const std::filesystem::path& proposed) override {
         QStringList filters;
         for (const auto& f : kFormats) filters << f.filter;
         QString selected = filters.front();
-        const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), QString(),
-                                                          filters.join(";;"), &selected);
+        const QString path = QFileDialog::getSaveFileName(
+            QApplication::activeWindow(), QString(), PathToQString(proposed), filters.join(";;"), &selected);
         if (path.isEmpty()) return std::nullopt;
-        for (const auto& f : kFormats) {
-            if (selected != f.filter) continue;
-            QString withExtension = path;
-            const QString suffix = QFileInfo(path).suffix().toLower();
-            if (suffix != f.extension && suffix != f.otherExtension) {
-                withExtension += QString(".") + f.extension;
-            }
-            return Choice{QStringToPath(withExtension), f.format};
-        }
-        return Choice{QStringToPath(path), PictureFormat::Png};
+        PictureFormat chosen = PictureFormat::Png;
+        for (const auto& f : kFormats)
+            if (selected == f.filter) chosen = f.format;
+        return SaveTarget(QStringToPath(path), chosen);
     }
 };
 
 class QtDocumentLauncher : public DocumentLauncher {
   public:
     bool Launch(const std::filesystem::path& document) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(document)));
+        return QDesktopServices::openUrl(FileUrl(document));
     }
 };
 
@@ -94,6 +101,14 @@ Slot<PictureExportService, QtPictureExport> pictureExport;
 Slot<DocumentLauncher, QtDocumentLauncher> launcher;
 Slot<ScreenService, QtScreen> screen;
 
+// The folder the export dialog starts in: the one last saved to during the run, at first none.
+std::filesystem::path lastExportFolder;
+
+std::filesystem::path FirstExportFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return QStringToPath(!pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath());
+}
+
 const char* WriterFormat(PictureFormat format) {
     switch (format) {
         case PictureFormat::Png:
@@ -121,17 +136,38 @@ void SetScreenService(ScreenService* service) {
     screen.installed = service;
 }
 
-void MsgBox(std::string_view text) {
-    messageBox.Get().Show(text);
+PictureExportService::Choice SaveTarget(const std::filesystem::path& typed, PictureFormat chosen) {
+    const std::string typedExtension = LowerCaseExtension(typed);
+    for (const auto& f : kFormats)
+        for (std::string_view extension : f.extensions)
+            if (typedExtension == extension) return {typed, f.format};
+    std::filesystem::path withExtension = typed;
+    for (const auto& f : kFormats)
+        if (f.format == chosen) withExtension += f.extensions.front();
+    return {withExtension, chosen};
 }
 
-bool ExportPicture(const Picture& picture) {
-    const auto choice = pictureExport.Get().ChooseFile();
-    if (!choice) return false;
-    return WritePicture(picture, choice->path, choice->format);
+void MsgBox(std::string_view text, MessageIcon icon) {
+    messageBox.Get().Show(text, icon);
+}
+
+bool ExportPicture(const Picture& picture, std::string_view proposedName) {
+    const std::filesystem::path folder = lastExportFolder.empty() ? FirstExportFolder() : lastExportFolder;
+    const auto choice = pictureExport.Get().ChooseFile(folder / (std::string(proposedName) + ".png"));
+    if (!choice || !WritePicture(picture, choice->path, choice->format)) return false;
+    lastExportFolder = choice->path.parent_path();
+    return true;
+}
+
+void _ForgetExportFolder() {
+    lastExportFolder.clear();
 }
 
 bool WritePicture(const Picture& picture, const std::filesystem::path& path, PictureFormat format) {
+    // Only a regular file (or a link to one) is replaced; a folder, a named pipe or a device is left alone.
+    std::error_code error;
+    const std::filesystem::file_status target = std::filesystem::status(path, error);
+    if (std::filesystem::exists(target) && !std::filesystem::is_regular_file(target)) return false;
     // The picture goes to a temporary file that replaces the target only once all of it is written, so a
     // failure (no such folder, no right to write, a full disk) leaves no partial file behind.
     QSaveFile file(PathToQString(path));

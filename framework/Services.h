@@ -12,35 +12,45 @@ namespace fw {
 
 class Picture;
 
+/// How a message looks: a notice, or a warning that something the user asked for did not happen.
+enum class MessageIcon { Information, Warning };
+
 class MessageBoxService {
-public:
+  public:
     virtual ~MessageBoxService() = default;
-    virtual void Show(std::string_view text) = 0;
+    virtual void Show(std::string_view text, MessageIcon icon) = 0;
 };
 
 /// The picture formats the export offers.
 enum class PictureFormat { Png, Jpeg, Bmp };
 
 class PictureExportService {
-public:
+  public:
     virtual ~PictureExportService() = default;
-    /// Asks the user where and in which format to save; nothing when the user cancels.
     struct Choice {
         std::filesystem::path path;
         PictureFormat format;
+        friend bool operator==(const Choice&, const Choice&) = default;
     };
-    virtual std::optional<Choice> ChooseFile() = 0;
+    /// Asks the user where and in which format to save, the dialog starting at the proposed file (its folder
+    /// and name); nothing when the user cancels.
+    virtual std::optional<Choice> ChooseFile(const std::filesystem::path& proposed) = 0;
 };
 
+/// The file a picture is saved to and its format, from the name the user typed and the format of the
+/// filter chosen: a typed extension of a format the export offers (png, jpg, jpeg, bmp, in any case)
+/// decides the format and the name is kept as typed; any other name gets the chosen format's extension.
+PictureExportService::Choice SaveTarget(const std::filesystem::path& typed, PictureFormat chosen);
+
 class DocumentLauncher {
-public:
+  public:
     virtual ~DocumentLauncher() = default;
     /// Opens a document with the desktop's default application; false when that failed.
     virtual bool Launch(const std::filesystem::path& document) = 0;
 };
 
 class ScreenService {
-public:
+  public:
     virtual ~ScreenService() = default;
     virtual int Width() const = 0;
     virtual int Height() const = 0;
@@ -53,11 +63,16 @@ void SetDocumentLauncher(DocumentLauncher* service);
 void SetScreenService(ScreenService* service);
 
 /// Shows a message to the user and waits until it is acknowledged.
-void MsgBox(std::string_view text);
+void MsgBox(std::string_view text, MessageIcon icon = MessageIcon::Information);
 /// Lets the user choose where and in which format to save the picture and writes it there; True only when
-/// the file was written completely (False when cancelled, or when the file could not be written).
-bool ExportPicture(const Picture& picture);
-/// Writes a picture in a format; True only when the whole file was written.
+/// the file was written completely (False when cancelled, or when the file could not be written). The
+/// dialog proposes the name (without extension) in the folder last saved to during the run, at first the
+/// user's Pictures folder (the home folder when there is none).
+bool ExportPicture(const Picture& picture, std::string_view proposedName = "Graph");
+/// Forgets the folder last saved to, as at the start of a run (for tests).
+void _ForgetExportFolder();
+/// Writes a picture in a format; True only when the whole file was written. An existing target that is not
+/// a regular file (or a link to one), such as a folder, a named pipe or a device, is left alone: False.
 bool WritePicture(const Picture& picture, const std::filesystem::path& path, PictureFormat format);
 bool LaunchDocument(const std::filesystem::path& document);
 
@@ -72,29 +87,36 @@ ScreenSize Screen(int index = 0);
 
 // Recording fakes for tests.
 class RecordingMessageBox : public MessageBoxService {
-public:
-    void Show(std::string_view text) override { shown.emplace_back(text); }
+  public:
+    void Show(std::string_view text, MessageIcon icon) override {
+        shown.emplace_back(text);
+        icons.push_back(icon);
+    }
     std::vector<std::string> shown;
+    std::vector<MessageIcon> icons;  ///< of each message shown
 };
 class FakePictureExport : public PictureExportService {
-public:
-    std::optional<Choice> ChooseFile() override {
+  public:
+    std::optional<Choice> ChooseFile(const std::filesystem::path& proposedFile) override {
         ++asked;
+        proposed = proposedFile;
         return choice;
     }
     std::optional<Choice> choice;  ///< nothing: the user cancels
     int asked = 0;
+    std::filesystem::path proposed;  ///< where the dialog last started
 };
 class RecordingLauncher : public DocumentLauncher {
-public:
+  public:
     bool Launch(const std::filesystem::path& document) override {
         launched.push_back(document);
-        return true;
+        return opens;
     }
     std::vector<std::filesystem::path> launched;
+    bool opens = true;  ///< false: the desktop has no program for the document
 };
 class FixedScreen : public ScreenService {
-public:
+  public:
     FixedScreen(int w, int h) : width(w), height(h) {}
     int Width() const override { return width; }
     int Height() const override { return height; }

@@ -109,19 +109,22 @@ TEST_F(MenuCommandsTest, TheWindowShowsTheOneMenuBarAndReachesEveryEntryByName) 
     for (std::size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i]->Name(), names[i]);
 }
 
-TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysItIsMissing) {
+TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
     enum class Docs { Missing, FolderOnly, FileInsteadOfFolder, Present };
     struct Case {
         const char* what;
         Docs docs;
+        bool viewer;  ///< the desktop has a program for PDF documents
         bool launched;
     };
     const Case cases[] = {
-        {"no docs folder", Docs::Missing, false},
-        {"docs folder without the document", Docs::FolderOnly, false},
-        {"docs is a file", Docs::FileInsteadOfFolder, false},
-        {"document present", Docs::Present, true},
+        {"no docs folder", Docs::Missing, true, false},
+        {"docs folder without the document", Docs::FolderOnly, true, false},
+        {"docs is a file", Docs::FileInsteadOfFolder, true, false},
+        {"document present", Docs::Present, true, true},
+        {"document present, nothing to open it", Docs::Present, false, true},
     };
+    const fs::path document = folder / "docs" / "RadiationKeyTerms.pdf";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         fs::remove_all(folder / "docs");
@@ -129,19 +132,40 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysItIsMissing) {
         if (c.docs == Docs::FileInsteadOfFolder) std::ofstream(folder / "docs") << "x";
         if (c.docs == Docs::Present) CreateKeyTerms();
         messages.shown.clear();
+        messages.icons.clear();
         launcher.launched.clear();
+        launcher.opens = c.viewer;
 
         EXPECT_TRUE(w._ChooseMenuItem("KeyTermsOpenKeyTerms"));  // the handler ran and said it handled it
 
-        if (c.launched) {
-            EXPECT_TRUE(messages.shown.empty());
-            ASSERT_EQ(launcher.launched.size(), 1u);
-            EXPECT_TRUE(fs::equivalent(launcher.launched[0], folder / "docs" / "RadiationKeyTerms.pdf"));
-        } else {
+        if (!c.launched) {
             EXPECT_EQ(messages.shown, std::vector<std::string>{kKeyTermsMissing});
             EXPECT_TRUE(launcher.launched.empty());
+            continue;
+        }
+        ASSERT_EQ(launcher.launched.size(), 1u);
+        EXPECT_TRUE(fs::equivalent(launcher.launched[0], document));
+        if (c.viewer) {
+            EXPECT_TRUE(messages.shown.empty());
+        } else {
+            EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                          "The Key Terms document could not be opened. Please open it by "
+                                          "hand:\r\r" +
+                                          document.string()});
+            EXPECT_EQ(messages.icons, std::vector{fw::MessageIcon::Warning});
         }
     }
+}
+
+TEST_F(MenuCommandsTest, OpenKeyTermsFindsTheDocumentBesideAProgramWhoseFolderNameIsNotUtf8) {
+    const fs::path program = folder / "Zo\xeb";  // Latin-1, as an older system names it
+    fs::create_directories(program / "docs");
+    fs::copy_file("docs/RadiationKeyTerms.pdf",
+                  program / "docs" / "RadiationKeyTerms.pdf");  // the shipped one
+    fw::SetApplicationFolder(program);
+    EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(launcher.launched, std::vector<fs::path>{program / "docs" / "RadiationKeyTerms.pdf"});
 }
 
 TEST_F(MenuCommandsTest, OpenKeyTermsLooksTheDocumentUpAfreshEveryTime) {

@@ -6,6 +6,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include "app/Pictures.h"
 #include "picture_folder.h"
 
@@ -52,6 +54,12 @@ TEST_F(PicturesTest, MissingOrUnreadableFileGivesNoPictureAndIsTriedAgain) {
     for (const PictureCase& c : kPictures) {
         SCOPED_TRACE(c.file);
         EXPECT_EQ(c.accessor(), nullptr);  // missing
+        ASSERT_EQ(mkfifo((folder / c.file).c_str(), 0600), 0);
+        EXPECT_EQ(c.accessor(), nullptr);  // a named pipe: not opened, as reading it would block
+        fs::remove(folder / c.file);
+        fs::create_directory(folder / c.file);
+        EXPECT_EQ(c.accessor(), nullptr);  // a folder
+        fs::remove(folder / c.file);
         WriteGarbage(c.file);
         EXPECT_EQ(c.accessor(), nullptr);  // not an image
         WritePng(c.file, 20, 10);
@@ -60,6 +68,14 @@ TEST_F(PicturesTest, MissingOrUnreadableFileGivesNoPictureAndIsTriedAgain) {
         EXPECT_EQ(loaded->Width(), 20);
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PicturesTest, PicturesOpenBesideAProgramWhoseFolderNameIsNotUtf8) {
+    const fs::path program = folder / "Zo\xeb";  // Latin-1, as an older system names it
+    fs::create_directory(program);
+    for (const PictureCase& c : kPictures) fs::copy_file(c.file, program / c.file);  // the shipped ones
+    fw::SetApplicationFolder(program);
+    for (const PictureCase& c : kPictures) EXPECT_NE(c.accessor(), nullptr) << c.file;
 }
 
 TEST_F(PicturesTest, AMissingPhotographDoesNotAffectAnotherPicture) {

@@ -210,17 +210,51 @@ TEST_F(SaveGraphTest, TheMessageTellsWhetherThePictureWasWritten) {
         SCOPED_TRACE(c.what);
         exports.choice.reset();
         if (c.target) exports.choice = fw::PictureExportService::Choice{*c.target, Format::Png};
+        messages.icons.clear();
         SaveGraph();
         EXPECT_EQ(messages.shown, c.written ? kSaved : kNotSaved);
+        EXPECT_EQ(messages.icons,
+                  std::vector{c.written ? fw::MessageIcon::Information : fw::MessageIcon::Warning});
         if (c.target) {
             EXPECT_EQ(fs::is_regular_file(*c.target), c.written);
         }
     }
 }
 
+TEST_F(SaveGraphTest, TheDialogProposesTheChartsTitleAsTheName) {
+    struct Case {
+        const char* what;
+        int page;
+        std::function<void(EmitraWindow&)> settings;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"Overview", kOverview, nullptr, "Graph.png"},
+        {"Explore at start", kExplore, nullptr, "Sableform Radiation.png"},
+        {"Explore, log scales", kExplore, [](EmitraWindow& e) { e.ScalePopupMenuA().SetListIndex(1); },
+         "Sableform Radiation with Logarithmic Scales.png"},
+        {"Explore against the Sun", kExplore, [](EmitraWindow& e) { e.CompareToPopupMenu().SetListIndex(1); },
+         "Sableform Radiation Compared to the Sun's.png"},
+        {"Past/Future Sun at start", kSun, nullptr, "Current Sun's Sableform Radiation.png"},
+        {"Radiation Budgets, black fabrics", kBudget,
+         [](EmitraWindow& e) { e.BudgetCyclePopupMenu().SetListIndex(1); },
+         "Radiation Absorbed and Emitted by Black Fabrics.png"},
+        {"About", kAbout, nullptr, "Graph.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShowPage(c.page);
+        if (c.settings) c.settings(*w);
+        SaveGraph();  // cancelled
+        EXPECT_EQ(exports.proposed.filename().string(), c.name);
+    }
+}
+
 TEST_F(SaveGraphTest, AFailingExportDialogEndsTheCommandWithoutAMessage) {
     struct ThrowingExport : fw::PictureExportService {
-        std::optional<Choice> ChooseFile() override { throw std::runtime_error("dialog failed"); }
+        std::optional<Choice> ChooseFile(const fs::path&) override {
+            throw std::runtime_error("dialog failed");
+        }
     } failing;
     fw::SetPictureExportService(&failing);
     ShowPage(kExplore);

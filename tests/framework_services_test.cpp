@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -92,18 +94,81 @@ TEST_F(ServicesTest, ExportIsFalseWhenCancelledOrNotWrittenAndLeavesNoFile) {
 
     std::ofstream(Folder() / "plain.txt") << "a file, not a folder";
     fs::create_directory(Folder() / "taken");
+    ASSERT_EQ(mkfifo((Folder() / "pipe.png").c_str(), 0600), 0);
+    fs::create_symlink(Folder() / "pipe.png", Folder() / "link.png");
     const fs::path unwritable[] = {
         Folder() / "missing" / "graph.png",    // no such folder
         Folder() / "plain.txt" / "graph.png",  // a file where the folder should be
         Folder() / "taken",                    // a folder where the file should be
+        Folder() / "pipe.png",                 // a named pipe where the file should be
+        Folder() / "link.png",                 // a link to it
+        "/dev/null",                           // a device
         "/proc/graph.png",                     // a folder nobody may write in
     };
     for (const auto& path : unwritable) {
         export_.choice = PictureExportService::Choice{path, PictureFormat::Png};
         EXPECT_FALSE(ExportPicture(picture)) << path;
     }
-    EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{"plain.txt", "taken"}));
+    EXPECT_EQ(Entries(Folder()), (std::vector<std::string>{"link.png", "pipe.png", "plain.txt", "taken"}));
     EXPECT_TRUE(fs::is_empty(Folder() / "taken"));
+    EXPECT_TRUE(fs::is_fifo(Folder() / "pipe.png"));
+    EXPECT_TRUE(fs::is_symlink(Folder() / "link.png"));
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST(SaveTarget, ATypedExtensionDecidesTheFormatAndABareNameGetsTheFiltersOne) {
+    using enum PictureFormat;
+    struct Case {
+        const char* typed;
+        PictureFormat filter;
+        const char* file;
+        PictureFormat format;
+    };
+    const Case cases[] = {
+        {"/p/spectrum", Png, "/p/spectrum.png", Png},
+        {"/p/spectrum", Jpeg, "/p/spectrum.jpg", Jpeg},
+        {"/p/spectrum", Bmp, "/p/spectrum.bmp", Bmp},
+        {"/p/spectrum.jpg", Png, "/p/spectrum.jpg", Jpeg},
+        {"/p/spectrum.JPEG", Bmp, "/p/spectrum.JPEG", Jpeg},
+        {"/p/spectrum.Bmp", Png, "/p/spectrum.Bmp", Bmp},
+        {"/p/spectrum.PNG", Jpeg, "/p/spectrum.PNG", Png},
+        {"/p/sun.4.5", Png, "/p/sun.4.5.png", Png},  // not a picture's extension
+        {"/p/sun.gif", Jpeg, "/p/sun.gif.jpg", Jpeg},
+        {"/p.png/sun", Bmp, "/p.png/sun.bmp", Bmp},  // only the name's own extension counts
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(SaveTarget(c.typed, c.filter), (PictureExportService::Choice{c.file, c.format}));
+    }
+}
+
+TEST_F(ServicesTest, TheDialogStartsInPicturesThenWhereThePictureWasLastSaved) {
+    const QByteArray home = qgetenv("HOME");
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const fs::path user = Folder() / "home";
+    fs::create_directories(user);
+    qputenv("HOME", QByteArray::fromStdString(user.native()));
+    qunsetenv("XDG_CONFIG_HOME");
+    _ForgetExportFolder();
+    Picture picture(80, 70);
+
+    ExportPicture(picture, "Sun's Power Spectrum");                  // cancelled
+    EXPECT_EQ(export_.proposed, user / "Sun's Power Spectrum.png");  // no Pictures folder: home
+    fs::create_directory(user / "Pictures");
+    ExportPicture(picture);
+    EXPECT_EQ(export_.proposed, user / "Pictures" / "Graph.png");
+    export_.choice = PictureExportService::Choice{Folder() / "missing" / "graph.png", PictureFormat::Png};
+    EXPECT_FALSE(ExportPicture(picture));
+    ExportPicture(picture);
+    EXPECT_EQ(export_.proposed, user / "Pictures" / "Graph.png");  // not saved: no folder to remember
+    export_.choice = PictureExportService::Choice{Folder() / "graph.bmp", PictureFormat::Bmp};
+    EXPECT_TRUE(ExportPicture(picture));
+    ExportPicture(picture, "Graph");
+    EXPECT_EQ(export_.proposed, Folder() / "Graph.png");
+
+    _ForgetExportFolder();
+    qputenv("HOME", home);
+    if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
@@ -124,13 +189,28 @@ TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
     EXPECT_EQ(document->Child("inside"), nullptr);
     EXPECT_EQ(GetFolderItem("nodocs", 0), nullptr);
 
-    document->Launch(true);
+    EXPECT_TRUE(document->Launch(true));
     EXPECT_EQ(launcher_.launched, std::vector<fs::path>{program / "docs" / "RadiationKeyTerms.pdf"});
+    launcher_.opens = false;  // the desktop has no program for PDF documents
+    EXPECT_FALSE(document->Launch(true));
+}
+
+TEST(FileUrl, NamesTheFileByItsPathsOwnBytes) {
+    const std::pair<fs::path, const char*> cases[] = {
+        {"/opt/Sableform Radiation/docs/RadiationKeyTerms.pdf",
+         "file:///opt/Sableform%20Radiation/docs/RadiationKeyTerms.pdf"},
+        {u8"/opt/Zoë/docs/RadiationKeyTerms.pdf", "file:///opt/Zo%C3%AB/docs/RadiationKeyTerms.pdf"},
+        {"/opt/Zo\xeb/docs/RadiationKeyTerms.pdf",
+         "file:///opt/Zo%EB/docs/RadiationKeyTerms.pdf"},  // Latin-1
+    };
+    for (const auto& [path, url] : cases) EXPECT_EQ(FileUrl(path).toEncoded().toStdString(), url);
 }
 
 TEST_F(ServicesTest, MessagesAndTheScreenGoThroughTheInstalledServices) {
     MsgBox("Picture was saved");
-    EXPECT_EQ(messages_.shown, std::vector<std::string>{"Picture was saved"});
+    MsgBox("Picture was not saved", MessageIcon::Warning);
+    EXPECT_EQ(messages_.shown, (std::vector<std::string>{"Picture was saved", "Picture was not saved"}));
+    EXPECT_EQ(messages_.icons, (std::vector{MessageIcon::Information, MessageIcon::Warning}));
 
     FixedScreen screen(1920, 1080);
     SetScreenService(&screen);
