@@ -5,6 +5,7 @@
 
 #include "app/EmitraWindow.h"
 #include "explore/Chart.h"
+#include "explore/ExploreHandlers.h"
 #include "explore/TemperatureControls.h"
 
 namespace {
@@ -14,24 +15,10 @@ using explore::ChartPageState;
 using explore::ComparisonView;
 using explore::SpectrumView;
 
-/// What the styles' rules read of the window: the style's scale popup and the controls and fields of
-/// either page.
-ChartPageState PageStateOf(EmitraWindow& w, const SpectrumChartStyle& style) {
-    return ChartPageState{
-        .scaleRow = (w.*style.ScaleControl)().ListIndex(),
-        .compareRow = w.CompareToPopupMenu().ListIndex(),
-        .temperatureBar = w.TemperatureScrollBar().Value(),
-        .temperatureK = w.TemperatureK,
-        .timePosition = w.TimeFromNowScrollBar().Value(),
-        .currentSun = w.CurrentSunCheckBox().Value(),
-        .commonObject = w.CommonObject,
-    };
-}
-
 /// Reads the style's controls, its rules and the window's fields for a drawing into g.
 ChartInput ReadChartInput(EmitraWindow& w, const SpectrumChartStyle& style, const fw::Graphics& g) {
     const explore::PlotArea plot = explore::PlotAreaOf(g.Width(), g.Height());
-    const ChartPageState page = PageStateOf(w, style);
+    const ChartPageState page = explore::PageStateOf(w, style);
     ChartInput in;
     in.style = &style;
     in.scaleRow = page.scaleRow;
@@ -55,6 +42,18 @@ ChartInput ReadChartInput(EmitraWindow& w, const SpectrumChartStyle& style, cons
 }
 
 }  // namespace
+
+ChartPageState explore::PageStateOf(EmitraWindow& w, const SpectrumChartStyle& style) {
+    return ChartPageState{
+        .scaleRow = (w.*style.ScaleControl)().ListIndex(),
+        .compareRow = w.CompareToPopupMenu().ListIndex(),
+        .temperatureBar = w.TemperatureScrollBar().Value(),
+        .temperatureK = w.TemperatureK,
+        .timePosition = w.TimeFromNowScrollBar().Value(),
+        .currentSun = w.CurrentSunCheckBox().Value(),
+        .commonObject = w.CommonObject,
+    };
+}
 
 void EmitraWindow::SpectrumChart(fw::Graphics& g, const SpectrumChartStyle& style) {
     CalculateSpectrumEnergy(Sf, SpectrumEnergy);

@@ -6,6 +6,7 @@
 #include "app/EmitraWindow.h"
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
+#include "explore/ExploreHandlers.h"
 #include "sun/SunChartStyle.h"
 
 namespace {
@@ -28,10 +29,10 @@ std::string ProposedName(EmitraWindow& w) {
     std::optional<explore::ChartTitle> title;
     switch (w.RadTabPanel().Value()) {
         case kExplorePage:
-            title = ExploreChartStyle.TitleRule(w);
+            title = ExploreChartStyle.TitleRule(explore::PageStateOf(w, ExploreChartStyle));
             break;
         case kSunPage:
-            title = SunChartStyle.TitleRule(w);
+            title = SunChartStyle.TitleRule(explore::PageStateOf(w, SunChartStyle));
             break;
         case kBudgetPage:
             if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetCyclePopupMenu().ListIndex()))
