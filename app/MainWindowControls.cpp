@@ -405,12 +405,12 @@ void EmitraWindow::_CreateControls1() {
         LabelDesign({839, 137, 142, 20, T | R, 15, kSunPage}, "billions of years [b.y.]", kSmallCentred));
     NewControl<fw::CheckBox>(
         *this, "IncomingRadiationCheckBox",
-        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgets, "Graph surface temperature"},
+        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgets, "Graph absorbed radiation"},
                        "Absorbed Radiation", true))
         .SetActionHandler(bind_front(&W::IncomingRadiationCheckBox_Action, this));
     NewControl<fw::CheckBox>(
         *this, "OutgoingRadiationCheckBox",
-        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgets, "Graph surface temperature"},
+        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgets, "Graph emitted radiation"},
                        "Emitted Radiation", true))
         .SetActionHandler(bind_front(&W::OutgoingRadiationCheckBox_Action, this));
     NewControl<fw::Label>(*this, "FutureLabel",

@@ -77,8 +77,8 @@ const ControlDesign kControls[] = {
     {"ChallengePopupMenuC", "PopupMenu", 3, 810, 275, 200, 20, "TR", 11, kChallenge},
     {"ChallengeTextAreaC", "TextArea", 3, 810, 306, 200, 375, "TRB", 12, ""},
     {"FutureLabel1", "Label", 2, 839, 137, 142, 20, "TR", 15, ""},
-    {"IncomingRadiationCheckBox", "CheckBox", 3, 824, 185, 180, 20, "TR", 13, kSurface},
-    {"OutgoingRadiationCheckBox", "CheckBox", 3, 824, 217, 180, 20, "TR", 14, kSurface},
+    {"IncomingRadiationCheckBox", "CheckBox", 3, 824, 185, 180, 20, "TR", 13, "Graph absorbed radiation"},
+    {"OutgoingRadiationCheckBox", "CheckBox", 3, 824, 217, 180, 20, "TR", 14, "Graph emitted radiation"},
     {"FutureLabel", "Label", 2, 972, 204, 40, 20, "TR", 16, ""},
 };
 
