@@ -9,14 +9,12 @@
 #include <string>
 
 #include "app/EmitraWindow.h"
+#include "app/Pages.h"
 #include "app/Pictures.h"
 
 namespace {
 
 // ---- Design values ----------------------------------------------------------------------------------
-
-/// Pages of RadTabPanel, by its Value.
-enum Page { kOverview = 0, kExplore = 1, kSunPage = 2, kBudgets = 3, kAbout = 4 };
 
 /// Edges of the window a control keeps its distance to when the window is resized.
 enum Lock : unsigned { L = 1, T = 2, R = 4, B = 8 };
@@ -100,7 +98,7 @@ void AddNoDataBinding(fw::PropertyListBuilder& list) {
 std::string TabPanelDesign() {
     auto list = Common(0, 10, 1024, 758, L | T | R | B, 0, -1, "", false);
     list.String("Panels", Lines({"Overview", "Explore", "Past/Future Sun", "Radiation Budgets", "About"}))
-        .Integer("Value", kOverview)
+        .Integer("Value", kOverviewPage)
         .Boolean("SmallTabs", false);
     AddFont(list, {.size = 18});
     return list.Bytes();
@@ -241,45 +239,49 @@ void EmitraWindow::_CreateControls0() {
     NewControl<fw::TabPanel>(*this, "RadTabPanel", TabPanelDesign())
         .SetChangeHandler(bind_front(&W::RadTabPanel_Change, this));
     NewControl<fw::ScrollBar>(*this, "TemperatureScrollBar",
-                              ScrollBarDesign({846, 176, 120, 16, T | R, 1, kExplore}, kTemperatureRange))
+                              ScrollBarDesign({846, 176, 120, 16, T | R, 1, kExplorePage}, kTemperatureRange))
         .SetValueChangedHandler(bind_front(&W::TemperatureScrollBar_ValueChanged, this));
     NewControl<fw::Label>(*this, "TemperatureLabel",
-                          LabelDesign({842, 126, 140, 20, T | R, 2, kExplore}, "Temperature [K]"));
+                          LabelDesign({842, 126, 140, 20, T | R, 2, kExplorePage}, "Temperature [K]"));
     NewControl<fw::Label>(*this, "TemperatureOutLabel",
-                          LabelDesign({857, 150, 100, 20, T | R, 3, kExplore}, "5,000 K"));
+                          LabelDesign({857, 150, 100, 20, T | R, 3, kExplorePage}, "5,000 K"));
     NewControl<fw::PopupMenu>(*this, "ScalePopupMenuA",
-                              PopupDesign({810, 50, 200, 20, T | R, 4, kExplore},
+                              PopupDesign({810, 50, 200, 20, T | R, 4, kExplorePage},
                                           {"Adjusting Linear Scale", "Logarithmic Scale"}, "helvetica"))
         .SetChangeHandler(bind_front(&W::ScalePopupMenuA_Change, this));
-    NewLogoCanvas(*this, "BrightnookCanvasA", CanvasDesign({835, 693, 150, 55, R | B, 5, kExplore, kLogoTip}))
+    NewLogoCanvas(*this, "BrightnookCanvasA",
+                  CanvasDesign({835, 693, 150, 55, R | B, 5, kExplorePage, kLogoTip}))
         .SetMouseDownHandler(bind_front(&W::BrightnookCanvasA_MouseDown, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "EmitraCanvas",
-                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplore})),
+                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplorePage})),
                bind_front(&W::EmitraCanvas_Paint, this));
     NewControl<fw::PopupMenu>(
         *this, "CompareToPopupMenu",
-        PopupDesign({810, 90, 200, 20, T | R, 6, kExplore, "Select common objects to compare"},
+        PopupDesign({810, 90, 200, 20, T | R, 6, kExplorePage, "Select common objects to compare"},
                     {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human",
                      "Ice Cube"}))
         .SetChangeHandler(bind_front(&W::CompareToPopupMenu_Change, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "SunCanvas",
                                       CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage})),
                bind_front(&W::SunCanvas_Paint, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "DecreaseTemperature1Canvas",
-                                      CanvasDesign({830, 169, 15, 30, T | R, 7, kExplore, "Decrease 1 K"})),
-               bind_front(&W::DecreaseTemperature1Canvas_Paint, this),
-               bind_front(&W::DecreaseTemperature1Canvas_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "IncreaseTemperature1Canvas",
-                                      CanvasDesign({969, 169, 15, 30, T | R, 8, kExplore, "Increase 1 K"})),
-               bind_front(&W::IncreaseTemperature1Canvas_Paint, this),
-               bind_front(&W::IncreaseTemperature1Canvas_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "DecreaseTemperature100Canvas",
-                                      CanvasDesign({810, 159, 20, 50, T | R, 9, kExplore, "Decrease 100 K"})),
-               bind_front(&W::DecreaseTemperature100Canvas_Paint, this),
-               bind_front(&W::DecreaseTemperature100Canvas_MouseDown, this));
+    BindCanvas(
+        NewControl<fw::Canvas>(*this, "DecreaseTemperature1Canvas",
+                               CanvasDesign({830, 169, 15, 30, T | R, 7, kExplorePage, "Decrease 1 K"})),
+        bind_front(&W::DecreaseTemperature1Canvas_Paint, this),
+        bind_front(&W::DecreaseTemperature1Canvas_MouseDown, this));
+    BindCanvas(
+        NewControl<fw::Canvas>(*this, "IncreaseTemperature1Canvas",
+                               CanvasDesign({969, 169, 15, 30, T | R, 8, kExplorePage, "Increase 1 K"})),
+        bind_front(&W::IncreaseTemperature1Canvas_Paint, this),
+        bind_front(&W::IncreaseTemperature1Canvas_MouseDown, this));
+    BindCanvas(
+        NewControl<fw::Canvas>(*this, "DecreaseTemperature100Canvas",
+                               CanvasDesign({810, 159, 20, 50, T | R, 9, kExplorePage, "Decrease 100 K"})),
+        bind_front(&W::DecreaseTemperature100Canvas_Paint, this),
+        bind_front(&W::DecreaseTemperature100Canvas_MouseDown, this));
     BindCanvas(
         NewControl<fw::Canvas>(*this, "IncreaseTemperature100Canvas",
-                               CanvasDesign({984, 158, 20, 50, T | R, 10, kExplore, "Increase 100 K"})),
+                               CanvasDesign({984, 158, 20, 50, T | R, 10, kExplorePage, "Increase 100 K"})),
         bind_front(&W::IncreaseTemperature100Canvas_Paint, this),
         bind_front(&W::IncreaseTemperature100Canvas_MouseDown, this));
     NewLogoCanvas(*this, "BrightnookCanvasB", CanvasDesign({834, 693, 150, 55, R | B, 1, kSunPage, kLogoTip}))
@@ -313,10 +315,11 @@ void EmitraWindow::_CreateControls0() {
                           LabelDesign({810, 204, 40, 20, T | R, 10, kSunPage}, "Past", kSmallItalicLeft));
     NewControl<fw::CheckBox>(
         *this, "SpectrumCheckBoxA",
-        CheckBoxDesign({810, 226, 100, 20, T | R, 13, kExplore, kSpectrumTip}, "Spectrum"))
+        CheckBoxDesign({810, 226, 100, 20, T | R, 13, kExplorePage, kSpectrumTip}, "Spectrum"))
         .SetActionHandler(bind_front(&W::SpectrumCheckBoxA_Action, this));
-    NewControl<fw::CheckBox>(*this, "DetailsCheckBoxA",
-                             CheckBoxDesign({924, 225, 80, 22, T | R, 14, kExplore, kDetailsTip}, "Details"))
+    NewControl<fw::CheckBox>(
+        *this, "DetailsCheckBoxA",
+        CheckBoxDesign({924, 225, 80, 22, T | R, 14, kExplorePage, kDetailsTip}, "Details"))
         .SetActionHandler(bind_front(&W::DetailsCheckBoxA_Action, this));
     NewControl<fw::CheckBox>(
         *this, "SpectrumCheckBoxB",
@@ -326,16 +329,17 @@ void EmitraWindow::_CreateControls0() {
                              CheckBoxDesign({929, 248, 80, 20, T | R, 12, kSunPage, kDetailsTip}, "Details"))
         .SetActionHandler(bind_front(&W::DetailsCheckBoxB_Action, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "RadiationBudgetCanvas",
-                                      CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgets})),
+                                      CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgetsPage})),
                bind_front(&W::RadiationBudgetCanvas_Paint, this));
-    NewControl<fw::PopupMenu>(
-        *this, "BudgetCyclePopupMenu",
-        PopupDesign({810, 48, 200, 20, T | R, 1, kBudgets}, {"Night/Day Cycle", "Black Fabric Experiment"}))
+    NewControl<fw::PopupMenu>(*this, "BudgetCyclePopupMenu",
+                              PopupDesign({810, 48, 200, 20, T | R, 1, kBudgetsPage},
+                                          {"Night/Day Cycle", "Black Fabric Experiment"}))
         .SetChangeHandler(bind_front(&W::BudgetCyclePopupMenu_Change, this));
-    NewControl<fw::Label>(*this, "SpecificHeatLabel",
-                          LabelDesign({810, 125, 110, 20, T | R, 3, kBudgets}, "Specific Heat", kMultiline));
+    NewControl<fw::Label>(
+        *this, "SpecificHeatLabel",
+        LabelDesign({810, 125, 110, 20, T | R, 3, kBudgetsPage}, "Specific Heat", kMultiline));
     NewControl<fw::Label>(*this, "SpecificHeatOutLabel",
-                          LabelDesign({810, 150, 110, 20, T | R, 4, kBudgets}, "2000 J/kg*K"));
+                          LabelDesign({810, 150, 110, 20, T | R, 4, kBudgetsPage}, "2000 J/kg*K"));
 }
 
 // Controls 31 to 49.
@@ -343,48 +347,50 @@ void EmitraWindow::_CreateControls1() {
     using std::bind_front;
     using W = EmitraWindow;
 
-    NewControl<fw::PopupMenu>(*this, "CommonMaterialsPopupMenu",
-                              PopupDesign({810, 90, 200, 20, T | R, 5, kBudgets, "Select different objects"},
-                                          {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"}))
+    NewControl<fw::PopupMenu>(
+        *this, "CommonMaterialsPopupMenu",
+        PopupDesign({810, 90, 200, 20, T | R, 5, kBudgetsPage, "Select different objects"},
+                    {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"}))
         .SetChangeHandler(bind_front(&W::CommonMaterialsPopupMenu_Change, this));
     NewControl<fw::Label>(*this, "AlbedoLabel",
-                          LabelDesign({932, 125, 80, 20, T | R, 7, kBudgets}, "Albedo", kMultiline));
+                          LabelDesign({932, 125, 80, 20, T | R, 7, kBudgetsPage}, "Albedo", kMultiline));
     NewControl<fw::Label>(*this, "AlbedoOutLabel",
-                          LabelDesign({932, 150, 80, 20, T | R, 8, kBudgets}, "0.5"));
-    NewLogoCanvas(*this, "BrightnookCanvasC", CanvasDesign({836, 693, 150, 55, R | B, 9, kBudgets, kLogoTip}))
+                          LabelDesign({932, 150, 80, 20, T | R, 8, kBudgetsPage}, "0.5"));
+    NewLogoCanvas(*this, "BrightnookCanvasC",
+                  CanvasDesign({836, 693, 150, 55, R | B, 9, kBudgetsPage, kLogoTip}))
         .SetMouseDownHandler(bind_front(&W::BrightnookCanvasC_MouseDown, this));
     NewLogoCanvas(*this, "BrightnookCanvas0",
-                  CanvasDesign({854, 693, 150, 55, R | B, 0, kOverview, kLogoTip}))
+                  CanvasDesign({854, 693, 150, 55, R | B, 0, kOverviewPage, kLogoTip}))
         .SetMouseDownHandler(bind_front(&W::BrightnookCanvas0_MouseDown, this));
     NewControl<fw::CheckBox>(
         *this, "GroundTemperatureCheckBox",
-        CheckBoxDesign({824, 245, 180, 20, T | R, 10, kBudgets, "Graph surface temperature"},
+        CheckBoxDesign({824, 245, 180, 20, T | R, 10, kBudgetsPage, "Graph surface temperature"},
                        "Surface Temperature"))
         .SetActionHandler(bind_front(&W::GroundTemperatureCheckBox_Action, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "IntroductionCanvas",
-                                      CanvasDesign({51, 86, 923, 561, L | T | R | B, 1, kOverview})),
+                                      CanvasDesign({51, 86, 923, 561, L | T | R | B, 1, kOverviewPage})),
                bind_front(&W::IntroductionCanvas_Paint, this));
     NewControl<fw::PopupMenu>(
         *this, "IntroductionPopupMenu",
         PopupDesign(
-            {352, 693, 400, 20, L | R | B, 2, kOverview},
+            {352, 693, 400, 20, L | R | B, 2, kOverviewPage},
             {"Overview of Sableform Radiation", "Landscape viewed in Visible Light",
              "Landscape viewed in Red Light", "Landscape viewed in Green Light",
              "Landscape viewed in Blue Light", "Landscape viewed in Near Infrared",
              "Black Fabrics Experiment in Visible Light", "Black Fabrics Experiment in Near Infrared"}))
         .SetChangeHandler(bind_front(&W::IntroductionPopupMenu_Change, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "AboutCanvas",
-                                      CanvasDesign({20, 50, 984, 684, L | T | R | B, 0, kAbout})),
+                                      CanvasDesign({20, 50, 984, 684, L | T | R | B, 0, kAboutPage})),
                bind_front(&W::AboutCanvas_Paint, this));
     NewControl<fw::PopupMenu>(
         *this, "ChallengePopupMenuA",
-        PopupDesign({810, 267, 200, 20, T | R, 15, kExplore, kChallengeTip},
+        PopupDesign({810, 267, 200, 20, T | R, 15, kExplorePage, kChallengeTip},
                     {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) Energy Per Wavelength",
                      "4) Power Spectrum", "5) Power Spectrum", "6) Humans", "7) Ice Cube"},
                     "helvetica"))
         .SetChangeHandler(bind_front(&W::ChallengePopupMenuA_Change, this));
     NewControl<fw::TextArea>(*this, "ChallengeTextAreaA",
-                             TextAreaDesign({810, 306, 200, 374, T | R | B, 16, kExplore}));
+                             TextAreaDesign({810, 306, 200, 374, T | R | B, 16, kExplorePage}));
     NewControl<fw::PopupMenu>(*this, "ChallengePopupMenuB",
                               PopupDesign({810, 283, 200, 20, T | R, 13, kSunPage, kChallengeTip},
                                           {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV",
@@ -395,22 +401,22 @@ void EmitraWindow::_CreateControls1() {
                              TextAreaDesign({810, 315, 200, 369, T | R | B, 14, kSunPage}));
     NewControl<fw::PopupMenu>(
         *this, "ChallengePopupMenuC",
-        PopupDesign({810, 275, 200, 20, T | R, 11, kBudgets, kChallengeTip},
+        PopupDesign({810, 275, 200, 20, T | R, 11, kBudgetsPage, kChallengeTip},
                     {"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"}))
         .SetChangeHandler(bind_front(&W::ChallengePopupMenuC_Change, this));
     NewControl<fw::TextArea>(*this, "ChallengeTextAreaC",
-                             TextAreaDesign({810, 306, 200, 375, T | R | B, 12, kBudgets}));
+                             TextAreaDesign({810, 306, 200, 375, T | R | B, 12, kBudgetsPage}));
     NewControl<fw::Label>(
         *this, "FutureLabel1",
         LabelDesign({839, 137, 142, 20, T | R, 15, kSunPage}, "billions of years [b.y.]", kSmallCentred));
     NewControl<fw::CheckBox>(
         *this, "IncomingRadiationCheckBox",
-        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgets, "Graph absorbed radiation"},
+        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgetsPage, "Graph absorbed radiation"},
                        "Absorbed Radiation", true))
         .SetActionHandler(bind_front(&W::IncomingRadiationCheckBox_Action, this));
     NewControl<fw::CheckBox>(
         *this, "OutgoingRadiationCheckBox",
-        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgets, "Graph emitted radiation"},
+        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgetsPage, "Graph emitted radiation"},
                        "Emitted Radiation", true))
         .SetActionHandler(bind_front(&W::OutgoingRadiationCheckBox_Action, this));
     NewControl<fw::Label>(*this, "FutureLabel",

@@ -1,6 +1,7 @@
 // "Save Graph": the chart of the page showing, drawn by the page's own renderer into an 800 x 700 picture,
 // handed to the picture export, and the outcome told to the user.
 #include "app/EmitraWindow.h"
+#include "app/Pages.h"
 #include "explore/Chart.h"
 #include "sun/SunChartStyle.h"
 
@@ -10,11 +11,6 @@ namespace {
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 700;
 constexpr int kPictureDepth = 32;
-
-// RadTabPanel's pages that carry a chart.
-constexpr int kExplorePage = 1;
-constexpr int kSunPage = 2;
-constexpr int kBudgetPage = 3;
 
 }  // namespace
 
@@ -31,7 +27,7 @@ bool EmitraWindow::_FileSaveGraph_Action() {
         case kSunPage:
             SpectrumChart(g, SunChartStyle);
             break;
-        case kBudgetPage:
+        case kBudgetsPage:
             RadiationBudgetChart(g);
             break;
         default:

@@ -8,6 +8,7 @@
 
 #include "app/BigIdeasWindow.h"
 #include "app/Introductions.h"
+#include "app/Pages.h"
 #include "app_fixture.h"
 
 namespace {
@@ -235,7 +236,7 @@ TEST_F(MainWindowTest, ControlTextsRowsAndFonts) {
 
 TEST_F(MainWindowTest, DirectlyAfterCreationNoHandlerHasRun) {
     EmitraWindow& w = Open();
-    EXPECT_EQ(w.RadTabPanel().Value(), 0);
+    EXPECT_EQ(w.RadTabPanel().Value(), kOverviewPage);
     EXPECT_EQ(w.TemperatureScrollBar().Value(), 5000);
     EXPECT_EQ(w.TemperatureK, 0.0);  // the scroll bar shows 5000, yet no ValueChanged ran
     EXPECT_EQ(w.TemperatureOutLabel().Text(), "5,000 K");
