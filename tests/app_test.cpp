@@ -1,6 +1,7 @@
 // The main window: its fields, its 49 controls as designed, what its Open event does (the screen fit and
 // centring, the tables, the first challenge texts) and the anchoring of its controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
@@ -216,6 +217,63 @@ TEST_F(MainWindowTest, FortyNineControlsInCreationOrderAtTheirDesignPlaces) {
         EXPECT_EQ(c.HelpTag(), d.tip);
         EXPECT_TRUE(c.Visible() && c.Enabled() && c.TabStop());
     }
+}
+
+TEST_F(MainWindowTest, EachAccessorReachesTheControlRegisteredUnderItsName) {
+    EmitraWindow& w = Open();
+    const std::pair<const char*, fw::Control*> accessors[] = {
+        {"RadTabPanel", &w.RadTabPanel()},
+        {"TemperatureScrollBar", &w.TemperatureScrollBar()},
+        {"TemperatureLabel", &w.TemperatureLabel()},
+        {"TemperatureOutLabel", &w.TemperatureOutLabel()},
+        {"ScalePopupMenuA", &w.ScalePopupMenuA()},
+        {"BrightnookCanvasA", &w.BrightnookCanvasA()},
+        {"EmitraCanvas", &w.EmitraCanvas()},
+        {"CompareToPopupMenu", &w.CompareToPopupMenu()},
+        {"SunCanvas", &w.SunCanvas()},
+        {"DecreaseTemperature1Canvas", &w.DecreaseTemperature1Canvas()},
+        {"IncreaseTemperature1Canvas", &w.IncreaseTemperature1Canvas()},
+        {"DecreaseTemperature100Canvas", &w.DecreaseTemperature100Canvas()},
+        {"IncreaseTemperature100Canvas", &w.IncreaseTemperature100Canvas()},
+        {"BrightnookCanvasB", &w.BrightnookCanvasB()},
+        {"ScalePopupMenuB", &w.ScalePopupMenuB()},
+        {"CurrentSunCheckBox", &w.CurrentSunCheckBox()},
+        {"TimeFromNowLabel", &w.TimeFromNowLabel()},
+        {"TimeFromNowOutLabel", &w.TimeFromNowOutLabel()},
+        {"TimeFromNowScrollBar", &w.TimeFromNowScrollBar()},
+        {"DecreaseTimeCanvas", &w.DecreaseTimeCanvas()},
+        {"IncreaseTimeCanvas", &w.IncreaseTimeCanvas()},
+        {"PastLabel", &w.PastLabel()},
+        {"SpectrumCheckBoxA", &w.SpectrumCheckBoxA()},
+        {"DetailsCheckBoxA", &w.DetailsCheckBoxA()},
+        {"SpectrumCheckBoxB", &w.SpectrumCheckBoxB()},
+        {"DetailsCheckBoxB", &w.DetailsCheckBoxB()},
+        {"RadiationBudgetCanvas", &w.RadiationBudgetCanvas()},
+        {"BudgetCyclePopupMenu", &w.BudgetCyclePopupMenu()},
+        {"SpecificHeatLabel", &w.SpecificHeatLabel()},
+        {"SpecificHeatOutLabel", &w.SpecificHeatOutLabel()},
+        {"CommonMaterialsPopupMenu", &w.CommonMaterialsPopupMenu()},
+        {"AlbedoLabel", &w.AlbedoLabel()},
+        {"AlbedoOutLabel", &w.AlbedoOutLabel()},
+        {"BrightnookCanvasC", &w.BrightnookCanvasC()},
+        {"BrightnookCanvas0", &w.BrightnookCanvas0()},
+        {"GroundTemperatureCheckBox", &w.GroundTemperatureCheckBox()},
+        {"IntroductionCanvas", &w.IntroductionCanvas()},
+        {"IntroductionPopupMenu", &w.IntroductionPopupMenu()},
+        {"AboutCanvas", &w.AboutCanvas()},
+        {"ChallengePopupMenuA", &w.ChallengePopupMenuA()},
+        {"ChallengeTextAreaA", &w.ChallengeTextAreaA()},
+        {"ChallengePopupMenuB", &w.ChallengePopupMenuB()},
+        {"ChallengeTextAreaB", &w.ChallengeTextAreaB()},
+        {"ChallengePopupMenuC", &w.ChallengePopupMenuC()},
+        {"ChallengeTextAreaC", &w.ChallengeTextAreaC()},
+        {"FutureLabel1", &w.FutureLabel1()},
+        {"IncomingRadiationCheckBox", &w.IncomingRadiationCheckBox()},
+        {"OutgoingRadiationCheckBox", &w.OutgoingRadiationCheckBox()},
+        {"FutureLabel", &w.FutureLabel()},
+    };
+    ASSERT_EQ(std::size(accessors), w.Controls().size());
+    for (const auto& [name, control] : accessors) EXPECT_EQ(control, w._ControlByName(name)) << name;
 }
 
 TEST_F(MainWindowTest, ControlTextsRowsAndFonts) {
