@@ -63,56 +63,56 @@ class EmitraWindow : public fw::Window {
     void Event_Close() override;
     bool _KeyTermsOpenKeyTerms_Action();
 
-    // ---- Control accessors, in creation order (app/) ------------------------------------------------
-    fw::TabPanel& RadTabPanel();
-    fw::ScrollBar& TemperatureScrollBar();
-    fw::Label& TemperatureLabel();
-    fw::Label& TemperatureOutLabel();
-    fw::PopupMenu& ScalePopupMenuA();
-    fw::Canvas& BrightnookCanvasA();
-    fw::Canvas& EmitraCanvas();
-    fw::PopupMenu& CompareToPopupMenu();
-    fw::Canvas& SunCanvas();
-    fw::Canvas& DecreaseTemperature1Canvas();
-    fw::Canvas& IncreaseTemperature1Canvas();
-    fw::Canvas& DecreaseTemperature100Canvas();
-    fw::Canvas& IncreaseTemperature100Canvas();
-    fw::Canvas& BrightnookCanvasB();
-    fw::PopupMenu& ScalePopupMenuB();
-    fw::CheckBox& CurrentSunCheckBox();
-    fw::Label& TimeFromNowLabel();
-    fw::Label& TimeFromNowOutLabel();
-    fw::ScrollBar& TimeFromNowScrollBar();
-    fw::Canvas& DecreaseTimeCanvas();
-    fw::Canvas& IncreaseTimeCanvas();
-    fw::Label& PastLabel();
-    fw::CheckBox& SpectrumCheckBoxA();
-    fw::CheckBox& DetailsCheckBoxA();
-    fw::CheckBox& SpectrumCheckBoxB();
-    fw::CheckBox& DetailsCheckBoxB();
-    fw::Canvas& RadiationBudgetCanvas();
-    fw::PopupMenu& BudgetCyclePopupMenu();
-    fw::Label& SpecificHeatLabel();
-    fw::Label& SpecificHeatOutLabel();
-    fw::PopupMenu& CommonMaterialsPopupMenu();
-    fw::Label& AlbedoLabel();
-    fw::Label& AlbedoOutLabel();
-    fw::Canvas& BrightnookCanvasC();
-    fw::Canvas& BrightnookCanvas0();
-    fw::CheckBox& GroundTemperatureCheckBox();
-    fw::Canvas& IntroductionCanvas();
-    fw::PopupMenu& IntroductionPopupMenu();
-    fw::Canvas& AboutCanvas();
-    fw::PopupMenu& ChallengePopupMenuA();
-    fw::TextArea& ChallengeTextAreaA();
-    fw::PopupMenu& ChallengePopupMenuB();
-    fw::TextArea& ChallengeTextAreaB();
-    fw::PopupMenu& ChallengePopupMenuC();
-    fw::TextArea& ChallengeTextAreaC();
-    fw::Label& FutureLabel1();
-    fw::CheckBox& IncomingRadiationCheckBox();
-    fw::CheckBox& OutgoingRadiationCheckBox();
-    fw::Label& FutureLabel();
+    // ---- Controls, in creation order; each is made and kept by its row in app/MainWindowControls.cpp --
+    fw::TabPanel& RadTabPanel() { return Created(radTabPanel_); }
+    fw::ScrollBar& TemperatureScrollBar() { return Created(temperatureScrollBar_); }
+    fw::Label& TemperatureLabel() { return Created(temperatureLabel_); }
+    fw::Label& TemperatureOutLabel() { return Created(temperatureOutLabel_); }
+    fw::PopupMenu& ScalePopupMenuA() { return Created(scalePopupMenuA_); }
+    fw::Canvas& BrightnookCanvasA() { return Created(brightnookCanvasA_); }
+    fw::Canvas& EmitraCanvas() { return Created(emitraCanvas_); }
+    fw::PopupMenu& CompareToPopupMenu() { return Created(compareToPopupMenu_); }
+    fw::Canvas& SunCanvas() { return Created(sunCanvas_); }
+    fw::Canvas& DecreaseTemperature1Canvas() { return Created(decreaseTemperature1Canvas_); }
+    fw::Canvas& IncreaseTemperature1Canvas() { return Created(increaseTemperature1Canvas_); }
+    fw::Canvas& DecreaseTemperature100Canvas() { return Created(decreaseTemperature100Canvas_); }
+    fw::Canvas& IncreaseTemperature100Canvas() { return Created(increaseTemperature100Canvas_); }
+    fw::Canvas& BrightnookCanvasB() { return Created(brightnookCanvasB_); }
+    fw::PopupMenu& ScalePopupMenuB() { return Created(scalePopupMenuB_); }
+    fw::CheckBox& CurrentSunCheckBox() { return Created(currentSunCheckBox_); }
+    fw::Label& TimeFromNowLabel() { return Created(timeFromNowLabel_); }
+    fw::Label& TimeFromNowOutLabel() { return Created(timeFromNowOutLabel_); }
+    fw::ScrollBar& TimeFromNowScrollBar() { return Created(timeFromNowScrollBar_); }
+    fw::Canvas& DecreaseTimeCanvas() { return Created(decreaseTimeCanvas_); }
+    fw::Canvas& IncreaseTimeCanvas() { return Created(increaseTimeCanvas_); }
+    fw::Label& PastLabel() { return Created(pastLabel_); }
+    fw::CheckBox& SpectrumCheckBoxA() { return Created(spectrumCheckBoxA_); }
+    fw::CheckBox& DetailsCheckBoxA() { return Created(detailsCheckBoxA_); }
+    fw::CheckBox& SpectrumCheckBoxB() { return Created(spectrumCheckBoxB_); }
+    fw::CheckBox& DetailsCheckBoxB() { return Created(detailsCheckBoxB_); }
+    fw::Canvas& RadiationBudgetCanvas() { return Created(radiationBudgetCanvas_); }
+    fw::PopupMenu& BudgetCyclePopupMenu() { return Created(budgetCyclePopupMenu_); }
+    fw::Label& SpecificHeatLabel() { return Created(specificHeatLabel_); }
+    fw::Label& SpecificHeatOutLabel() { return Created(specificHeatOutLabel_); }
+    fw::PopupMenu& CommonMaterialsPopupMenu() { return Created(commonMaterialsPopupMenu_); }
+    fw::Label& AlbedoLabel() { return Created(albedoLabel_); }
+    fw::Label& AlbedoOutLabel() { return Created(albedoOutLabel_); }
+    fw::Canvas& BrightnookCanvasC() { return Created(brightnookCanvasC_); }
+    fw::Canvas& BrightnookCanvas0() { return Created(brightnookCanvas0_); }
+    fw::CheckBox& GroundTemperatureCheckBox() { return Created(groundTemperatureCheckBox_); }
+    fw::Canvas& IntroductionCanvas() { return Created(introductionCanvas_); }
+    fw::PopupMenu& IntroductionPopupMenu() { return Created(introductionPopupMenu_); }
+    fw::Canvas& AboutCanvas() { return Created(aboutCanvas_); }
+    fw::PopupMenu& ChallengePopupMenuA() { return Created(challengePopupMenuA_); }
+    fw::TextArea& ChallengeTextAreaA() { return Created(challengeTextAreaA_); }
+    fw::PopupMenu& ChallengePopupMenuB() { return Created(challengePopupMenuB_); }
+    fw::TextArea& ChallengeTextAreaB() { return Created(challengeTextAreaB_); }
+    fw::PopupMenu& ChallengePopupMenuC() { return Created(challengePopupMenuC_); }
+    fw::TextArea& ChallengeTextAreaC() { return Created(challengeTextAreaC_); }
+    fw::Label& FutureLabel1() { return Created(futureLabel1_); }
+    fw::CheckBox& IncomingRadiationCheckBox() { return Created(incomingRadiationCheckBox_); }
+    fw::CheckBox& OutgoingRadiationCheckBox() { return Created(outgoingRadiationCheckBox_); }
+    fw::Label& FutureLabel() { return Created(futureLabel_); }
 
     // ---- Menu item accessors (app/) ----------------------------------------------------------------
     fw::MenuItem& KeyTermsMenu();
@@ -208,4 +208,63 @@ class EmitraWindow : public fw::Window {
 
     // ---- Graph export (export/) ----------------------------------------------------------------------
     bool _FileSaveGraph_Action();
+
+  private:
+    /// A control kept at its creation; NilObjectException while the controls are not created yet.
+    template <class C>
+    static C& Created(C* control) {
+        if (!control) throw fw::NilObjectException("the main window's controls are not created yet");
+        return *control;
+    }
+
+    // The controls, kept as they are created; the layer's window owns them.
+    fw::TabPanel* radTabPanel_ = nullptr;
+    fw::ScrollBar* temperatureScrollBar_ = nullptr;
+    fw::Label* temperatureLabel_ = nullptr;
+    fw::Label* temperatureOutLabel_ = nullptr;
+    fw::PopupMenu* scalePopupMenuA_ = nullptr;
+    fw::Canvas* brightnookCanvasA_ = nullptr;
+    fw::Canvas* emitraCanvas_ = nullptr;
+    fw::PopupMenu* compareToPopupMenu_ = nullptr;
+    fw::Canvas* sunCanvas_ = nullptr;
+    fw::Canvas* decreaseTemperature1Canvas_ = nullptr;
+    fw::Canvas* increaseTemperature1Canvas_ = nullptr;
+    fw::Canvas* decreaseTemperature100Canvas_ = nullptr;
+    fw::Canvas* increaseTemperature100Canvas_ = nullptr;
+    fw::Canvas* brightnookCanvasB_ = nullptr;
+    fw::PopupMenu* scalePopupMenuB_ = nullptr;
+    fw::CheckBox* currentSunCheckBox_ = nullptr;
+    fw::Label* timeFromNowLabel_ = nullptr;
+    fw::Label* timeFromNowOutLabel_ = nullptr;
+    fw::ScrollBar* timeFromNowScrollBar_ = nullptr;
+    fw::Canvas* decreaseTimeCanvas_ = nullptr;
+    fw::Canvas* increaseTimeCanvas_ = nullptr;
+    fw::Label* pastLabel_ = nullptr;
+    fw::CheckBox* spectrumCheckBoxA_ = nullptr;
+    fw::CheckBox* detailsCheckBoxA_ = nullptr;
+    fw::CheckBox* spectrumCheckBoxB_ = nullptr;
+    fw::CheckBox* detailsCheckBoxB_ = nullptr;
+    fw::Canvas* radiationBudgetCanvas_ = nullptr;
+    fw::PopupMenu* budgetCyclePopupMenu_ = nullptr;
+    fw::Label* specificHeatLabel_ = nullptr;
+    fw::Label* specificHeatOutLabel_ = nullptr;
+    fw::PopupMenu* commonMaterialsPopupMenu_ = nullptr;
+    fw::Label* albedoLabel_ = nullptr;
+    fw::Label* albedoOutLabel_ = nullptr;
+    fw::Canvas* brightnookCanvasC_ = nullptr;
+    fw::Canvas* brightnookCanvas0_ = nullptr;
+    fw::CheckBox* groundTemperatureCheckBox_ = nullptr;
+    fw::Canvas* introductionCanvas_ = nullptr;
+    fw::PopupMenu* introductionPopupMenu_ = nullptr;
+    fw::Canvas* aboutCanvas_ = nullptr;
+    fw::PopupMenu* challengePopupMenuA_ = nullptr;
+    fw::TextArea* challengeTextAreaA_ = nullptr;
+    fw::PopupMenu* challengePopupMenuB_ = nullptr;
+    fw::TextArea* challengeTextAreaB_ = nullptr;
+    fw::PopupMenu* challengePopupMenuC_ = nullptr;
+    fw::TextArea* challengeTextAreaC_ = nullptr;
+    fw::Label* futureLabel1_ = nullptr;
+    fw::CheckBox* incomingRadiationCheckBox_ = nullptr;
+    fw::CheckBox* outgoingRadiationCheckBox_ = nullptr;
+    fw::Label* futureLabel_ = nullptr;
 };

@@ -4,41 +4,24 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <memory>
 #include <string>
 
+#include "app/DesignLists.h"
 #include "app/EmitraWindow.h"
+#include "app/Pages.h"
 #include "app/Pictures.h"
 
 namespace {
 
+using design::B;
+using design::L;
+using design::Placement;
+using design::R;
+using design::T;
+
 // ---- Design values ----------------------------------------------------------------------------------
 
-/// Pages of RadTabPanel, by its Value.
-enum Page { kOverview = 0, kExplore = 1, kSunPage = 2, kBudgets = 3, kAbout = 4 };
-
-/// Edges of the window a control keeps its distance to when the window is resized.
-enum Lock : unsigned { L = 1, T = 2, R = 4, B = 8 };
-
-/// What every control on a page has: place and size (window coordinates, points), anchoring, keyboard
-/// order among its page's controls, and tooltip.
-struct Placement {
-    int left, top, width, height;
-    unsigned locks;
-    int tab;
-    Page page;
-    const char* helpTag = "";
-};
-
-struct Font {
-    const char* name = "Helvetica";
-    float size = 16;
-    bool italic = false;
-};
-
-constexpr std::int64_t kNotInControlArray = std::numeric_limits<std::int32_t>::min();
-constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
 const char* const kLogoTip = "Click for Big Ideas of Tab";
 const char* const kChallengeTip = "Click to select challenges";
@@ -55,60 +38,18 @@ std::string Lines(std::initializer_list<const char*> rows) {
     return text;
 }
 
-/// The properties every control has. `page` < 0: the control stands on the window itself.
-fw::PropertyListBuilder Common(int left, int top, int width, int height, unsigned locks, int tab, int page,
-                               const char* helpTag, bool transparent) {
-    fw::PropertyListBuilder list;
-    list.Integer("Left", left)
-        .Integer("Top", top)
-        .Integer("Width", width)
-        .Integer("Height", height)
-        .Boolean("LockLeft", (locks & L) != 0)
-        .Boolean("LockTop", (locks & T) != 0)
-        .Boolean("LockRight", (locks & R) != 0)
-        .Boolean("LockBottom", (locks & B) != 0)
-        .Integer("TabIndex", tab)
-        .Integer("TabPanelIndex", page + 1)
-        .Integer("Index", kNotInControlArray)
-        .Boolean("TabStop", true)
-        .Boolean("Visible", true)
-        .Boolean("Enabled", true)
-        .Boolean("AutoDeactivate", true)
-        .String("HelpTag", helpTag)
-        .String("InitialParent", page < 0 ? "" : "RadTabPanel")
-        .Boolean("Transparent", transparent);
-    return list;
-}
-
-fw::PropertyListBuilder OnPage(const Placement& p, bool transparent) {
-    return Common(p.left, p.top, p.width, p.height, p.locks, p.tab, p.page, p.helpTag, transparent);
-}
-
-void AddFont(fw::PropertyListBuilder& list, const Font& font) {
-    list.String("TextFont", font.name)
-        .Single("TextSize", font.size)
-        .Integer("TextUnit", 0)
-        .Boolean("Bold", false)
-        .Boolean("Italic", font.italic)
-        .Boolean("Underline", false);
-}
-
-void AddNoDataBinding(fw::PropertyListBuilder& list) {
-    list.String("DataField", "").String("DataSource", "");
-}
-
 std::string TabPanelDesign() {
-    auto list = Common(0, 10, 1024, 758, L | T | R | B, 0, -1, "", false);
+    auto list = design::Common({0, 10, 1024, 758, L | T | R | B, 0, design::kOnWindow}, false);
     list.String("Panels", Lines({"Overview", "Explore", "Past/Future Sun", "Radiation Budgets", "About"}))
-        .Integer("Value", kOverview)
+        .Integer("Value", kOverviewPage)
         .Boolean("SmallTabs", false);
-    AddFont(list, {.size = 18});
+    design::AddFont(list, {.size = 18});
     return list.Bytes();
 }
 
 /// Canvases are transparent: where they paint nothing, the page behind them shows.
 std::string CanvasDesign(const Placement& p) {
-    auto list = OnPage(p, true);
+    auto list = design::Common(p, true);
     list.Boolean("AcceptFocus", false)
         .Boolean("AcceptTabs", false)
         .Boolean("EraseBackground", true)
@@ -118,37 +59,37 @@ std::string CanvasDesign(const Placement& p) {
 }
 
 struct LabelStyle {
-    Font font{};
+    design::Font font{};
     int align = 1;  ///< 0 left, 1 centred
     bool multiline = false;
 };
 
 std::string LabelDesign(const Placement& p, const char* text, const LabelStyle& style = {}) {
-    auto list = OnPage(p, false);
+    auto list = design::Common(p, false);
     list.String("Text", text)
-        .Color("TextColor", kBlack)
+        .Color("TextColor", design::kBlack)
         .Integer("TextAlign", style.align)
         .Boolean("Multiline", style.multiline)
         .Boolean("Selectable", false);
-    AddNoDataBinding(list);
-    AddFont(list, style.font);
+    design::AddNoDataBinding(list);
+    design::AddFont(list, style.font);
     return list.Bytes();
 }
 
 std::string PopupDesign(const Placement& p, std::initializer_list<const char*> rows,
                         const char* fontName = "Helvetica") {
-    auto list = OnPage(p, false);
+    auto list = design::Common(p, false);
     list.String("InitialValue", Lines(rows)).Integer("ListIndex", 0);
-    AddNoDataBinding(list);
-    AddFont(list, {.name = fontName});
+    design::AddNoDataBinding(list);
+    design::AddFont(list, {.name = fontName});
     return list.Bytes();
 }
 
 std::string CheckBoxDesign(const Placement& p, const char* caption, bool checked = false) {
-    auto list = OnPage(p, false);
+    auto list = design::Common(p, false);
     list.String("Caption", caption).Integer("State", checked ? 1 : 0).Boolean("Value", checked);
-    AddNoDataBinding(list);
-    AddFont(list, {});
+    design::AddNoDataBinding(list);
+    design::AddFont(list, {});
     return list.Bytes();
 }
 
@@ -157,7 +98,7 @@ struct Range {
 };
 
 std::string ScrollBarDesign(const Placement& p, const Range& r) {
-    auto list = OnPage(p, false);
+    auto list = design::Common(p, false);
     list.Integer("Minimum", r.minimum)
         .Integer("Maximum", r.maximum)
         .Integer("Value", r.value)
@@ -168,31 +109,9 @@ std::string ScrollBarDesign(const Placement& p, const Range& r) {
     return list.Bytes();
 }
 
-/// The challenge text areas: styled, editable, bordered, with a vertical scroll bar; black on white.
-std::string TextAreaDesign(const Placement& p) {
-    auto list = OnPage(p, false);
-    list.String("Text", "")
-        .String("Mask", "")
-        .String("Format", "")
-        .Boolean("Styled", true)
-        .Boolean("Multiline", true)
-        .Boolean("ScrollbarVertical", true)
-        .Boolean("ScrollbarHorizontal", false)
-        .Boolean("Border", true)
-        .Boolean("ReadOnly", false)
-        .Boolean("AcceptTabs", false)
-        .Boolean("AutomaticallyCheckSpelling", true)
-        .Boolean("HideSelection", true)
-        .Boolean("UseFocusRing", true)
-        .Integer("LimitText", 0)
-        .Integer("Alignment", 0)
-        .Double("LineSpacing", 1.0)
-        .Double("LineHeight", 0.0)
-        .Color("TextColor", kBlack)
-        .Color("BackColor", kWhite);
-    AddNoDataBinding(list);
-    AddFont(list, {.name = "System", .size = 18});
-    return list.Bytes();
+/// The challenge text areas: black on white.
+std::string ChallengeAreaDesign(const Placement& p) {
+    return design::TextAreaDesign(p, {.name = "System", .size = 18}, kWhite);
 }
 
 const LabelStyle kSmallCentred{.font = {.size = 12}};
@@ -201,27 +120,50 @@ const LabelStyle kMultiline{.multiline = true};
 
 // ---- Creating a control ------------------------------------------------------------------------------
 
-/// Creates a control, registers it under its name and applies its design properties.
-template <class C>
-C& NewControl(fw::Window& window, const char* name, const std::string& design) {
-    window._AddControl(name, std::make_unique<C>());
-    fw::_SetProperties(window.ControlAs<C>(name), design);
-    return window.ControlAs<C>(name);
+using W = EmitraWindow;
+
+// Connecting an event to the window's handler of it: a tab panel's and a popup's Change, a scroll bar's
+// ValueChanged, a check box's Action, a canvas's Paint and MouseDown.
+
+template <class Sender>
+void Connect(W& w, fw::TabPanel& c, void (W::*change)(Sender&)) {
+    c.SetChangeHandler(std::bind_front(change, &w));
+}
+template <class Sender>
+void Connect(W& w, fw::PopupMenu& c, void (W::*change)(Sender&)) {
+    c.SetChangeHandler(std::bind_front(change, &w));
+}
+template <class Sender>
+void Connect(W& w, fw::ScrollBar& c, void (W::*valueChanged)(Sender&)) {
+    c.SetValueChangedHandler(std::bind_front(valueChanged, &w));
+}
+template <class Sender>
+void Connect(W& w, fw::CheckBox& c, void (W::*action)(Sender&)) {
+    c.SetActionHandler(std::bind_front(action, &w));
+}
+void Connect(W& w, fw::Canvas& c, void (W::*paint)(fw::Canvas&, fw::Graphics&)) {
+    c.SetPaintHandler(std::bind_front(paint, &w));
+}
+void Connect(W& w, fw::Canvas& c, bool (W::*mouseDown)(fw::Canvas&, int, int)) {
+    c.SetMouseDownHandler(std::bind_front(mouseDown, &w));
 }
 
-/// A logo canvas: its backdrop, the logo, is set before its design properties.
-fw::Canvas& NewLogoCanvas(fw::Window& window, const char* name, const std::string& design) {
-    window._AddControl(name, std::make_unique<fw::Canvas>());
-    window.ControlAs<fw::Canvas>(name).SetBackdrop(Brightnooksmall());
-    fw::_SetProperties(window.ControlAs<fw::Canvas>(name), design);
-    return window.ControlAs<fw::Canvas>(name);
+/// Creates a control, registers it under its name, keeps it in `kept`, applies its design properties
+/// and then connects its events to the handlers, in the order given.
+template <class C, class... Handlers>
+void Add(W& w, C*& kept, const char* name, const std::string& design, Handlers... handlers) {
+    kept = &static_cast<C&>(w._AddControl(name, std::make_unique<C>()));
+    fw::_SetProperties(*kept, design);
+    (Connect(w, *kept, handlers), ...);
 }
 
-/// Connects a canvas's Paint event, then its MouseDown event.
-void BindCanvas(fw::Canvas& canvas, fw::Canvas::PaintHandler paint,
-                fw::Canvas::MouseDownHandler mouseDown = {}) {
-    canvas.SetPaintHandler(std::move(paint));
-    if (mouseDown) canvas.SetMouseDownHandler(std::move(mouseDown));
+/// A logo canvas: its backdrop, the logo, is set before its design properties; a click opens Big Ideas.
+void AddLogo(W& w, fw::Canvas*& kept, const char* name, const std::string& design,
+             bool (W::*mouseDown)(fw::Canvas&, int, int)) {
+    kept = &static_cast<fw::Canvas&>(w._AddControl(name, std::make_unique<fw::Canvas>()));
+    kept->SetBackdrop(Brightnooksmall());
+    fw::_SetProperties(*kept, design);
+    Connect(w, *kept, mouseDown);
 }
 
 }  // namespace
@@ -233,186 +175,158 @@ void EmitraWindow::CreateControls() {
 
 // Controls 1 to 30.
 void EmitraWindow::_CreateControls0() {
-    using std::bind_front;
-    using W = EmitraWindow;
+    W& w = *this;
     const Range kTemperatureRange{273, 10000, 5000, 1, 1000};  // [K]
     const Range kTimeRange{0, 90, 45, 1, 10};                  // tenths of a billion years; 45 is now
 
-    NewControl<fw::TabPanel>(*this, "RadTabPanel", TabPanelDesign())
-        .SetChangeHandler(bind_front(&W::RadTabPanel_Change, this));
-    NewControl<fw::ScrollBar>(*this, "TemperatureScrollBar",
-                              ScrollBarDesign({846, 176, 120, 16, T | R, 1, kExplore}, kTemperatureRange))
-        .SetValueChangedHandler(bind_front(&W::TemperatureScrollBar_ValueChanged, this));
-    NewControl<fw::Label>(*this, "TemperatureLabel",
-                          LabelDesign({842, 126, 140, 20, T | R, 2, kExplore}, "Temperature [K]"));
-    NewControl<fw::Label>(*this, "TemperatureOutLabel",
-                          LabelDesign({857, 150, 100, 20, T | R, 3, kExplore}, "5,000 K"));
-    NewControl<fw::PopupMenu>(*this, "ScalePopupMenuA",
-                              PopupDesign({810, 50, 200, 20, T | R, 4, kExplore},
-                                          {"Adjusting Linear Scale", "Logarithmic Scale"}, "helvetica"))
-        .SetChangeHandler(bind_front(&W::ScalePopupMenuA_Change, this));
-    NewLogoCanvas(*this, "BrightnookCanvasA", CanvasDesign({835, 693, 150, 55, R | B, 5, kExplore, kLogoTip}))
-        .SetMouseDownHandler(bind_front(&W::BrightnookCanvasA_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "EmitraCanvas",
-                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplore})),
-               bind_front(&W::EmitraCanvas_Paint, this));
-    NewControl<fw::PopupMenu>(
-        *this, "CompareToPopupMenu",
-        PopupDesign({810, 90, 200, 20, T | R, 6, kExplore, "Select common objects to compare"},
+    Add(w, radTabPanel_, "RadTabPanel", TabPanelDesign(), &W::RadTabPanel_Change);
+    Add(w, temperatureScrollBar_, "TemperatureScrollBar",
+        ScrollBarDesign({846, 176, 120, 16, T | R, 1, kExplorePage}, kTemperatureRange),
+        &W::TemperatureScrollBar_ValueChanged);
+    Add(w, temperatureLabel_, "TemperatureLabel",
+        LabelDesign({842, 126, 140, 20, T | R, 2, kExplorePage}, "Temperature [K]"));
+    Add(w, temperatureOutLabel_, "TemperatureOutLabel",
+        LabelDesign({857, 150, 100, 20, T | R, 3, kExplorePage}, "5,000 K"));
+    Add(w, scalePopupMenuA_, "ScalePopupMenuA",
+        PopupDesign({810, 50, 200, 20, T | R, 4, kExplorePage},
+                    {"Adjusting Linear Scale", "Logarithmic Scale"}, "helvetica"),
+        &W::ScalePopupMenuA_Change);
+    AddLogo(w, brightnookCanvasA_, "BrightnookCanvasA",
+            CanvasDesign({835, 693, 150, 55, R | B, 5, kExplorePage, kLogoTip}),
+            &W::BrightnookCanvasA_MouseDown);
+    Add(w, emitraCanvas_, "EmitraCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplorePage}),
+        &W::EmitraCanvas_Paint);
+    Add(w, compareToPopupMenu_, "CompareToPopupMenu",
+        PopupDesign({810, 90, 200, 20, T | R, 6, kExplorePage, "Select common objects to compare"},
                     {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human",
-                     "Ice Cube"}))
-        .SetChangeHandler(bind_front(&W::CompareToPopupMenu_Change, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "SunCanvas",
-                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage})),
-               bind_front(&W::SunCanvas_Paint, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "DecreaseTemperature1Canvas",
-                                      CanvasDesign({830, 169, 15, 30, T | R, 7, kExplore, "Decrease 1 K"})),
-               bind_front(&W::DecreaseTemperature1Canvas_Paint, this),
-               bind_front(&W::DecreaseTemperature1Canvas_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "IncreaseTemperature1Canvas",
-                                      CanvasDesign({969, 169, 15, 30, T | R, 8, kExplore, "Increase 1 K"})),
-               bind_front(&W::IncreaseTemperature1Canvas_Paint, this),
-               bind_front(&W::IncreaseTemperature1Canvas_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "DecreaseTemperature100Canvas",
-                                      CanvasDesign({810, 159, 20, 50, T | R, 9, kExplore, "Decrease 100 K"})),
-               bind_front(&W::DecreaseTemperature100Canvas_Paint, this),
-               bind_front(&W::DecreaseTemperature100Canvas_MouseDown, this));
-    BindCanvas(
-        NewControl<fw::Canvas>(*this, "IncreaseTemperature100Canvas",
-                               CanvasDesign({984, 158, 20, 50, T | R, 10, kExplore, "Increase 100 K"})),
-        bind_front(&W::IncreaseTemperature100Canvas_Paint, this),
-        bind_front(&W::IncreaseTemperature100Canvas_MouseDown, this));
-    NewLogoCanvas(*this, "BrightnookCanvasB", CanvasDesign({834, 693, 150, 55, R | B, 1, kSunPage, kLogoTip}))
-        .SetMouseDownHandler(bind_front(&W::BrightnookCanvasB_MouseDown, this));
-    NewControl<fw::PopupMenu>(
-        *this, "ScalePopupMenuB",
-        PopupDesign({810, 50, 200, 20, T | R, 2, kSunPage}, {"Adjusting Linear Scale", "Logarithmic Scale"}))
-        .SetChangeHandler(bind_front(&W::ScalePopupMenuB_Change, this));
-    NewControl<fw::CheckBox>(
-        *this, "CurrentSunCheckBox",
-        CheckBoxDesign({810, 85, 200, 20, T | R, 3, kSunPage, "Compare to today's Sun"}, "Show Current Sun"))
-        .SetActionHandler(bind_front(&W::CurrentSunCheckBox_Action, this));
-    NewControl<fw::Label>(*this, "TimeFromNowLabel",
-                          LabelDesign({834, 119, 154, 20, T | R, 4, kSunPage}, "Time From Present"));
-    NewControl<fw::Label>(*this, "TimeFromNowOutLabel",
-                          LabelDesign({860, 203, 100, 20, T | R, 5, kSunPage}, "0.0 b.y."));
-    NewControl<fw::ScrollBar>(*this, "TimeFromNowScrollBar",
-                              ScrollBarDesign({825, 176, 170, 16, T | R, 6, kSunPage}, kTimeRange))
-        .SetValueChangedHandler(bind_front(&W::TimeFromNowScrollBar_ValueChanged, this));
-    BindCanvas(NewControl<fw::Canvas>(
-                   *this, "DecreaseTimeCanvas",
-                   CanvasDesign({810, 169, 15, 30, T | R, 7, kSunPage, "Decrease time 0.1 b.y."})),
-               bind_front(&W::DecreaseTimeCanvas_Paint, this),
-               bind_front(&W::DecreaseTimeCanvas_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(
-                   *this, "IncreaseTimeCanvas",
-                   CanvasDesign({996, 169, 15, 30, T | R, 8, kSunPage, "Increase time 0.1 b.y."})),
-               bind_front(&W::IncreaseTimeCanvas_Paint, this),
-               bind_front(&W::IncreaseTimeCanvas_MouseDown, this));
-    NewControl<fw::Label>(*this, "PastLabel",
-                          LabelDesign({810, 204, 40, 20, T | R, 10, kSunPage}, "Past", kSmallItalicLeft));
-    NewControl<fw::CheckBox>(
-        *this, "SpectrumCheckBoxA",
-        CheckBoxDesign({810, 226, 100, 20, T | R, 13, kExplore, kSpectrumTip}, "Spectrum"))
-        .SetActionHandler(bind_front(&W::SpectrumCheckBoxA_Action, this));
-    NewControl<fw::CheckBox>(*this, "DetailsCheckBoxA",
-                             CheckBoxDesign({924, 225, 80, 22, T | R, 14, kExplore, kDetailsTip}, "Details"))
-        .SetActionHandler(bind_front(&W::DetailsCheckBoxA_Action, this));
-    NewControl<fw::CheckBox>(
-        *this, "SpectrumCheckBoxB",
-        CheckBoxDesign({810, 248, 100, 20, T | R, 11, kSunPage, kSpectrumTip}, "Spectrum"))
-        .SetActionHandler(bind_front(&W::SpectrumCheckBoxB_Action, this));
-    NewControl<fw::CheckBox>(*this, "DetailsCheckBoxB",
-                             CheckBoxDesign({929, 248, 80, 20, T | R, 12, kSunPage, kDetailsTip}, "Details"))
-        .SetActionHandler(bind_front(&W::DetailsCheckBoxB_Action, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "RadiationBudgetCanvas",
-                                      CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgets})),
-               bind_front(&W::RadiationBudgetCanvas_Paint, this));
-    NewControl<fw::PopupMenu>(
-        *this, "BudgetCyclePopupMenu",
-        PopupDesign({810, 48, 200, 20, T | R, 1, kBudgets}, {"Night/Day Cycle", "Black Fabric Experiment"}))
-        .SetChangeHandler(bind_front(&W::BudgetCyclePopupMenu_Change, this));
-    NewControl<fw::Label>(*this, "SpecificHeatLabel",
-                          LabelDesign({810, 125, 110, 20, T | R, 3, kBudgets}, "Specific Heat", kMultiline));
-    NewControl<fw::Label>(*this, "SpecificHeatOutLabel",
-                          LabelDesign({810, 150, 110, 20, T | R, 4, kBudgets}, "2000 J/kg*K"));
+                     "Ice Cube"}),
+        &W::CompareToPopupMenu_Change);
+    Add(w, sunCanvas_, "SunCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage}),
+        &W::SunCanvas_Paint);
+    Add(w, decreaseTemperature1Canvas_, "DecreaseTemperature1Canvas",
+        CanvasDesign({830, 169, 15, 30, T | R, 7, kExplorePage, "Decrease 1 K"}),
+        &W::DecreaseTemperature1Canvas_Paint, &W::DecreaseTemperature1Canvas_MouseDown);
+    Add(w, increaseTemperature1Canvas_, "IncreaseTemperature1Canvas",
+        CanvasDesign({969, 169, 15, 30, T | R, 8, kExplorePage, "Increase 1 K"}),
+        &W::IncreaseTemperature1Canvas_Paint, &W::IncreaseTemperature1Canvas_MouseDown);
+    Add(w, decreaseTemperature100Canvas_, "DecreaseTemperature100Canvas",
+        CanvasDesign({810, 159, 20, 50, T | R, 9, kExplorePage, "Decrease 100 K"}),
+        &W::DecreaseTemperature100Canvas_Paint, &W::DecreaseTemperature100Canvas_MouseDown);
+    Add(w, increaseTemperature100Canvas_, "IncreaseTemperature100Canvas",
+        CanvasDesign({984, 158, 20, 50, T | R, 10, kExplorePage, "Increase 100 K"}),
+        &W::IncreaseTemperature100Canvas_Paint, &W::IncreaseTemperature100Canvas_MouseDown);
+    AddLogo(w, brightnookCanvasB_, "BrightnookCanvasB",
+            CanvasDesign({834, 693, 150, 55, R | B, 1, kSunPage, kLogoTip}), &W::BrightnookCanvasB_MouseDown);
+    Add(w, scalePopupMenuB_, "ScalePopupMenuB",
+        PopupDesign({810, 50, 200, 20, T | R, 2, kSunPage}, {"Adjusting Linear Scale", "Logarithmic Scale"}),
+        &W::ScalePopupMenuB_Change);
+    Add(w, currentSunCheckBox_, "CurrentSunCheckBox",
+        CheckBoxDesign({810, 85, 200, 20, T | R, 3, kSunPage, "Compare to today's Sun"}, "Show Current Sun"),
+        &W::CurrentSunCheckBox_Action);
+    Add(w, timeFromNowLabel_, "TimeFromNowLabel",
+        LabelDesign({834, 119, 154, 20, T | R, 4, kSunPage}, "Time From Present"));
+    Add(w, timeFromNowOutLabel_, "TimeFromNowOutLabel",
+        LabelDesign({860, 203, 100, 20, T | R, 5, kSunPage}, "0.0 b.y."));
+    Add(w, timeFromNowScrollBar_, "TimeFromNowScrollBar",
+        ScrollBarDesign({825, 176, 170, 16, T | R, 6, kSunPage}, kTimeRange),
+        &W::TimeFromNowScrollBar_ValueChanged);
+    Add(w, decreaseTimeCanvas_, "DecreaseTimeCanvas",
+        CanvasDesign({810, 169, 15, 30, T | R, 7, kSunPage, "Decrease time 0.1 b.y."}),
+        &W::DecreaseTimeCanvas_Paint, &W::DecreaseTimeCanvas_MouseDown);
+    Add(w, increaseTimeCanvas_, "IncreaseTimeCanvas",
+        CanvasDesign({996, 169, 15, 30, T | R, 8, kSunPage, "Increase time 0.1 b.y."}),
+        &W::IncreaseTimeCanvas_Paint, &W::IncreaseTimeCanvas_MouseDown);
+    Add(w, pastLabel_, "PastLabel",
+        LabelDesign({810, 204, 40, 20, T | R, 10, kSunPage}, "Past", kSmallItalicLeft));
+    Add(w, spectrumCheckBoxA_, "SpectrumCheckBoxA",
+        CheckBoxDesign({810, 226, 100, 20, T | R, 13, kExplorePage, kSpectrumTip}, "Spectrum"),
+        &W::SpectrumCheckBoxA_Action);
+    Add(w, detailsCheckBoxA_, "DetailsCheckBoxA",
+        CheckBoxDesign({924, 225, 80, 22, T | R, 14, kExplorePage, kDetailsTip}, "Details"),
+        &W::DetailsCheckBoxA_Action);
+    Add(w, spectrumCheckBoxB_, "SpectrumCheckBoxB",
+        CheckBoxDesign({810, 248, 100, 20, T | R, 11, kSunPage, kSpectrumTip}, "Spectrum"),
+        &W::SpectrumCheckBoxB_Action);
+    Add(w, detailsCheckBoxB_, "DetailsCheckBoxB",
+        CheckBoxDesign({929, 248, 80, 20, T | R, 12, kSunPage, kDetailsTip}, "Details"),
+        &W::DetailsCheckBoxB_Action);
+    Add(w, radiationBudgetCanvas_, "RadiationBudgetCanvas",
+        CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgetsPage}), &W::RadiationBudgetCanvas_Paint);
+    Add(w, budgetCyclePopupMenu_, "BudgetCyclePopupMenu",
+        PopupDesign({810, 48, 200, 20, T | R, 1, kBudgetsPage},
+                    {"Night/Day Cycle", "Black Fabric Experiment"}),
+        &W::BudgetCyclePopupMenu_Change);
+    Add(w, specificHeatLabel_, "SpecificHeatLabel",
+        LabelDesign({810, 125, 110, 20, T | R, 3, kBudgetsPage}, "Specific Heat", kMultiline));
+    Add(w, specificHeatOutLabel_, "SpecificHeatOutLabel",
+        LabelDesign({810, 150, 110, 20, T | R, 4, kBudgetsPage}, "2000 J/kg*K"));
 }
 
 // Controls 31 to 49.
 void EmitraWindow::_CreateControls1() {
-    using std::bind_front;
-    using W = EmitraWindow;
+    W& w = *this;
 
-    NewControl<fw::PopupMenu>(*this, "CommonMaterialsPopupMenu",
-                              PopupDesign({810, 90, 200, 20, T | R, 5, kBudgets, "Select different objects"},
-                                          {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"}))
-        .SetChangeHandler(bind_front(&W::CommonMaterialsPopupMenu_Change, this));
-    NewControl<fw::Label>(*this, "AlbedoLabel",
-                          LabelDesign({932, 125, 80, 20, T | R, 7, kBudgets}, "Albedo", kMultiline));
-    NewControl<fw::Label>(*this, "AlbedoOutLabel",
-                          LabelDesign({932, 150, 80, 20, T | R, 8, kBudgets}, "0.5"));
-    NewLogoCanvas(*this, "BrightnookCanvasC", CanvasDesign({836, 693, 150, 55, R | B, 9, kBudgets, kLogoTip}))
-        .SetMouseDownHandler(bind_front(&W::BrightnookCanvasC_MouseDown, this));
-    NewLogoCanvas(*this, "BrightnookCanvas0",
-                  CanvasDesign({854, 693, 150, 55, R | B, 0, kOverview, kLogoTip}))
-        .SetMouseDownHandler(bind_front(&W::BrightnookCanvas0_MouseDown, this));
-    NewControl<fw::CheckBox>(
-        *this, "GroundTemperatureCheckBox",
-        CheckBoxDesign({824, 245, 180, 20, T | R, 10, kBudgets, "Graph surface temperature"},
-                       "Surface Temperature"))
-        .SetActionHandler(bind_front(&W::GroundTemperatureCheckBox_Action, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "IntroductionCanvas",
-                                      CanvasDesign({51, 86, 923, 561, L | T | R | B, 1, kOverview})),
-               bind_front(&W::IntroductionCanvas_Paint, this));
-    NewControl<fw::PopupMenu>(
-        *this, "IntroductionPopupMenu",
+    Add(w, commonMaterialsPopupMenu_, "CommonMaterialsPopupMenu",
+        PopupDesign({810, 90, 200, 20, T | R, 5, kBudgetsPage, "Select different objects"},
+                    {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"}),
+        &W::CommonMaterialsPopupMenu_Change);
+    Add(w, albedoLabel_, "AlbedoLabel",
+        LabelDesign({932, 125, 80, 20, T | R, 7, kBudgetsPage}, "Albedo", kMultiline));
+    Add(w, albedoOutLabel_, "AlbedoOutLabel", LabelDesign({932, 150, 80, 20, T | R, 8, kBudgetsPage}, "0.5"));
+    AddLogo(w, brightnookCanvasC_, "BrightnookCanvasC",
+            CanvasDesign({836, 693, 150, 55, R | B, 9, kBudgetsPage, kLogoTip}),
+            &W::BrightnookCanvasC_MouseDown);
+    AddLogo(w, brightnookCanvas0_, "BrightnookCanvas0",
+            CanvasDesign({854, 693, 150, 55, R | B, 0, kOverviewPage, kLogoTip}),
+            &W::BrightnookCanvas0_MouseDown);
+    Add(w, groundTemperatureCheckBox_, "GroundTemperatureCheckBox",
+        CheckBoxDesign({824, 245, 180, 20, T | R, 10, kBudgetsPage, "Graph surface temperature"},
+                       "Surface Temperature"),
+        &W::GroundTemperatureCheckBox_Action);
+    Add(w, introductionCanvas_, "IntroductionCanvas",
+        CanvasDesign({51, 86, 923, 561, L | T | R | B, 1, kOverviewPage}), &W::IntroductionCanvas_Paint);
+    Add(w, introductionPopupMenu_, "IntroductionPopupMenu",
         PopupDesign(
-            {352, 693, 400, 20, L | R | B, 2, kOverview},
+            {352, 693, 400, 20, L | R | B, 2, kOverviewPage},
             {"Overview of Sableform Radiation", "Landscape viewed in Visible Light",
              "Landscape viewed in Red Light", "Landscape viewed in Green Light",
              "Landscape viewed in Blue Light", "Landscape viewed in Near Infrared",
-             "Black Fabrics Experiment in Visible Light", "Black Fabrics Experiment in Near Infrared"}))
-        .SetChangeHandler(bind_front(&W::IntroductionPopupMenu_Change, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "AboutCanvas",
-                                      CanvasDesign({20, 50, 984, 684, L | T | R | B, 0, kAbout})),
-               bind_front(&W::AboutCanvas_Paint, this));
-    NewControl<fw::PopupMenu>(
-        *this, "ChallengePopupMenuA",
-        PopupDesign({810, 267, 200, 20, T | R, 15, kExplore, kChallengeTip},
+             "Black Fabrics Experiment in Visible Light", "Black Fabrics Experiment in Near Infrared"}),
+        &W::IntroductionPopupMenu_Change);
+    Add(w, aboutCanvas_, "AboutCanvas", CanvasDesign({20, 50, 984, 684, L | T | R | B, 0, kAboutPage}),
+        &W::AboutCanvas_Paint);
+    Add(w, challengePopupMenuA_, "ChallengePopupMenuA",
+        PopupDesign({810, 267, 200, 20, T | R, 15, kExplorePage, kChallengeTip},
                     {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) Energy Per Wavelength",
                      "4) Power Spectrum", "5) Power Spectrum", "6) Humans", "7) Ice Cube"},
-                    "helvetica"))
-        .SetChangeHandler(bind_front(&W::ChallengePopupMenuA_Change, this));
-    NewControl<fw::TextArea>(*this, "ChallengeTextAreaA",
-                             TextAreaDesign({810, 306, 200, 374, T | R | B, 16, kExplore}));
-    NewControl<fw::PopupMenu>(*this, "ChallengePopupMenuB",
-                              PopupDesign({810, 283, 200, 20, T | R, 13, kSunPage, kChallengeTip},
-                                          {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV",
-                                           "4) Visible Light", "5) Sun\u2019s Temperature", "6) Future Sun"},
-                                          "helvetica"))
-        .SetChangeHandler(bind_front(&W::ChallengePopupMenuB_Change, this));
-    NewControl<fw::TextArea>(*this, "ChallengeTextAreaB",
-                             TextAreaDesign({810, 315, 200, 369, T | R | B, 14, kSunPage}));
-    NewControl<fw::PopupMenu>(
-        *this, "ChallengePopupMenuC",
-        PopupDesign({810, 275, 200, 20, T | R, 11, kBudgets, kChallengeTip},
-                    {"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"}))
-        .SetChangeHandler(bind_front(&W::ChallengePopupMenuC_Change, this));
-    NewControl<fw::TextArea>(*this, "ChallengeTextAreaC",
-                             TextAreaDesign({810, 306, 200, 375, T | R | B, 12, kBudgets}));
-    NewControl<fw::Label>(
-        *this, "FutureLabel1",
+                    "helvetica"),
+        &W::ChallengePopupMenuA_Change);
+    Add(w, challengeTextAreaA_, "ChallengeTextAreaA",
+        ChallengeAreaDesign({810, 306, 200, 374, T | R | B, 16, kExplorePage}));
+    Add(w, challengePopupMenuB_, "ChallengePopupMenuB",
+        PopupDesign({810, 283, 200, 20, T | R, 13, kSunPage, kChallengeTip},
+                    {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV", "4) Visible Light",
+                     "5) Sun\u2019s Temperature", "6) Future Sun"},
+                    "helvetica"),
+        &W::ChallengePopupMenuB_Change);
+    Add(w, challengeTextAreaB_, "ChallengeTextAreaB",
+        ChallengeAreaDesign({810, 315, 200, 369, T | R | B, 14, kSunPage}));
+    Add(w, challengePopupMenuC_, "ChallengePopupMenuC",
+        PopupDesign({810, 275, 200, 20, T | R, 11, kBudgetsPage, kChallengeTip},
+                    {"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"}),
+        &W::ChallengePopupMenuC_Change);
+    Add(w, challengeTextAreaC_, "ChallengeTextAreaC",
+        ChallengeAreaDesign({810, 306, 200, 375, T | R | B, 12, kBudgetsPage}));
+    Add(w, futureLabel1_, "FutureLabel1",
         LabelDesign({839, 137, 142, 20, T | R, 15, kSunPage}, "billions of years [b.y.]", kSmallCentred));
-    NewControl<fw::CheckBox>(
-        *this, "IncomingRadiationCheckBox",
-        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgets, "Graph surface temperature"},
-                       "Absorbed Radiation", true))
-        .SetActionHandler(bind_front(&W::IncomingRadiationCheckBox_Action, this));
-    NewControl<fw::CheckBox>(
-        *this, "OutgoingRadiationCheckBox",
-        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgets, "Graph surface temperature"},
-                       "Emitted Radiation", true))
-        .SetActionHandler(bind_front(&W::OutgoingRadiationCheckBox_Action, this));
-    NewControl<fw::Label>(*this, "FutureLabel",
-                          LabelDesign({972, 204, 40, 20, T | R, 16, kSunPage}, "Future", kSmallItalicLeft));
+    Add(w, incomingRadiationCheckBox_, "IncomingRadiationCheckBox",
+        CheckBoxDesign({824, 185, 180, 20, T | R, 13, kBudgetsPage, "Graph absorbed radiation"},
+                       "Absorbed Radiation", true),
+        &W::IncomingRadiationCheckBox_Action);
+    Add(w, outgoingRadiationCheckBox_, "OutgoingRadiationCheckBox",
+        CheckBoxDesign({824, 217, 180, 20, T | R, 14, kBudgetsPage, "Graph emitted radiation"},
+                       "Emitted Radiation", true),
+        &W::OutgoingRadiationCheckBox_Action);
+    Add(w, futureLabel_, "FutureLabel",
+        LabelDesign({972, 204, 40, 20, T | R, 16, kSunPage}, "Future", kSmallItalicLeft));
 }

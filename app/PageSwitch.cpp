@@ -1,10 +1,9 @@
 // The page switch: the Explore and Past/Future Sun pages share one current spectrum, and each rebuilds it
 // from its own scroll bar whenever it is shown. The other pages need nothing.
 #include "app/EmitraWindow.h"
+#include "app/Pages.h"
 
 namespace {
-
-enum Page { kExplore = 1, kPastFutureSun = 2 };
 
 /// The spectrum of the temperature scroll bar's value [K].
 void ShowExplorePage(EmitraWindow& w) {
@@ -20,10 +19,10 @@ void ShowExplorePage(EmitraWindow& w) {
 
 void EmitraWindow::RadTabPanel_Change(fw::TabPanel& sender) {
     switch (sender.Value()) {
-        case kExplore:
+        case kExplorePage:
             ShowExplorePage(*this);
             break;
-        case kPastFutureSun:
+        case kSunPage:
             // The Sun's spectrum at the time scroll bar's offset, exactly as a move of that bar gives it:
             // label, temperature, spectrum, then the repaint.
             TimeFromNowScrollBar_ValueChanged(TimeFromNowScrollBar());

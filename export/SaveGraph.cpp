@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/EmitraWindow.h"
+#include "app/Pages.h"
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
 #include "explore/ExploreHandlers.h"
@@ -15,11 +16,6 @@ namespace {
 constexpr int kPictureWidth = 800;
 constexpr int kPictureHeight = 700;
 constexpr int kPictureDepth = 32;
-
-// RadTabPanel's pages that carry a chart.
-constexpr int kExplorePage = 1;
-constexpr int kSunPage = 2;
-constexpr int kBudgetPage = 3;
 
 // The name the save dialog proposes when the page shows no chart title.
 constexpr const char* kDefaultName = "Graph";
@@ -34,7 +30,7 @@ std::string ProposedName(EmitraWindow& w) {
         case kSunPage:
             title = SunChartStyle.TitleRule(explore::PageStateOf(w, SunChartStyle));
             break;
-        case kBudgetPage:
+        case kBudgetsPage:
             if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetCyclePopupMenu().ListIndex()))
                 return std::string(layout->title);
             break;
@@ -59,7 +55,7 @@ bool EmitraWindow::_FileSaveGraph_Action() {
         case kSunPage:
             SpectrumChart(g, SunChartStyle);
             break;
-        case kBudgetPage:
+        case kBudgetsPage:
             RadiationBudgetChart(g);
             break;
         default:

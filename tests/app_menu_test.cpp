@@ -7,6 +7,7 @@
 #include <QMainWindow>
 
 #include "app/MainMenuBar.h"
+#include "app/Pages.h"
 #include "app_fixture.h"
 
 namespace {
@@ -189,7 +190,7 @@ TEST_F(MenuCommandsTest, EditCommandsActOnTheFocusedTextArea) {
     fw::TextArea& area = w.ChallengeTextAreaA();
     fw::TextArea& other = w.ChallengeTextAreaB();
     const std::string otherText = other.Text();
-    w.RadTabPanel().SetValue(1);
+    w.RadTabPanel().SetValue(kExplorePage);
     w.Widget()->activateWindow();
     area.Widget()->setFocus();
     QCoreApplication::processEvents();

@@ -4,13 +4,12 @@
 
 #include <QCoreApplication>
 
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "model/Emission.h"
 #include "sun/SunTemperature.h"
 
 namespace {
-
-enum Page { kOverview = 0, kExplore = 1, kSun = 2, kBudgets = 3, kAbout = 4 };
 
 TEST(SunTemperature, LuminosityAndTemperatureAcrossTheTimeRange) {
     struct Case {
@@ -58,7 +57,7 @@ class PageSwitchTest : public AppTest {
 
 TEST_F(PageSwitchTest, ExploreTakesTheTemperatureScrollBarAndWritesTheLabelWithoutSeparator) {
     ASSERT_EQ(w.TemperatureK, 0.0);
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     EXPECT_EQ(w.TemperatureOutLabel().Text(), "5000 K");
     ExpectSpectrumOf(5000);
 }
@@ -75,12 +74,12 @@ TEST_F(PageSwitchTest, PastFutureSunTakesTheSunsTemperatureAtTheTimeScrollBar) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.v);
-        ShowPage(kOverview);
+        ShowPage(kOverviewPage);
         w.TimeFromNowScrollBar().SetValue(c.v);
         w.TemperatureK = 0;  // whatever the scroll bar's own handler did, the switch must write these
         w.TimeFromNowOutLabel().SetText("");
         const int paintsBefore = w.SunCanvas()._PaintCount();
-        ShowPage(kSun);
+        ShowPage(kSunPage);
         EXPECT_EQ(w.TimeFromNowOutLabel().Text(), c.label);
         EXPECT_NEAR(w.TemperatureK, c.kelvin, 0.005);
         ExpectSpectrumOf(sun::CalculateSunTemperature(c.v / 10.0 - 4.5));
@@ -90,21 +89,21 @@ TEST_F(PageSwitchTest, PastFutureSunTakesTheSunsTemperatureAtTheTimeScrollBar) {
 }
 
 TEST_F(PageSwitchTest, EachSwitchReplacesTheSharedSpectrum) {
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     ExpectSpectrumOf(5000);
-    ShowPage(kSun);
+    ShowPage(kSunPage);
     ExpectSpectrumOf(5700);
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     ExpectSpectrumOf(5000);
 }
 
 TEST_F(PageSwitchTest, OverviewBudgetsAndAboutChangeNoField) {
-    ShowPage(kSun);
+    ShowPage(kSunPage);
     const double kelvin = w.TemperatureK, emax = w.Emax, peak = w.PeakWavelength, total = w.TotalEnergy;
     const std::vector<double> spectrum = w.Sf;
     const std::string timeLabel = w.TimeFromNowOutLabel().Text(),
                       temperatureLabel = w.TemperatureOutLabel().Text();
-    for (int page : {kBudgets, kAbout, kOverview}) {
+    for (int page : {kBudgetsPage, kAboutPage, kOverviewPage}) {
         SCOPED_TRACE(page);
         ShowPage(page);
         EXPECT_EQ(w.RadTabPanel().Value(), page);

@@ -6,6 +6,7 @@
 #include "app/BigIdeasWindow.h"
 #include "app/Emitra.h"
 #include "app/MainMenuBar.h"
+#include "app/Pages.h"
 #include "app_fixture.h"
 
 namespace {
@@ -59,7 +60,7 @@ TEST_F(StartupTest, AnExceptionFromAHandlerIsReportedAndEndsTheRunWithANonZeroCo
     QTimer::singleShot(0, [] {
         EmitraWindow& w = EmitraWindow::ImplicitInstance();
         w.RadTabPanel().SetChangeHandler([](fw::TabPanel&) { throw fw::OutOfBoundsException("page 9"); });
-        w.RadTabPanel().SetValue(1);
+        w.RadTabPanel().SetValue(kExplorePage);
     });
     EXPECT_EQ(_Main(), 1);
     ASSERT_EQ(messages.shown.size(), 1u);

@@ -1,12 +1,14 @@
 // The main window: its fields, its 49 controls as designed, what its Open event does (the screen fit and
 // centring, the tables, the first challenge texts) and the anchoring of its controls.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QMainWindow>
 #include <QWidget>
 
 #include "app/BigIdeasWindow.h"
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "lessons/Introductions.h"
 
@@ -77,8 +79,8 @@ const ControlDesign kControls[] = {
     {"ChallengePopupMenuC", "PopupMenu", 3, 810, 275, 200, 20, "TR", 11, kChallenge},
     {"ChallengeTextAreaC", "TextArea", 3, 810, 306, 200, 375, "TRB", 12, ""},
     {"FutureLabel1", "Label", 2, 839, 137, 142, 20, "TR", 15, ""},
-    {"IncomingRadiationCheckBox", "CheckBox", 3, 824, 185, 180, 20, "TR", 13, kSurface},
-    {"OutgoingRadiationCheckBox", "CheckBox", 3, 824, 217, 180, 20, "TR", 14, kSurface},
+    {"IncomingRadiationCheckBox", "CheckBox", 3, 824, 185, 180, 20, "TR", 13, "Graph absorbed radiation"},
+    {"OutgoingRadiationCheckBox", "CheckBox", 3, 824, 217, 180, 20, "TR", 14, "Graph emitted radiation"},
     {"FutureLabel", "Label", 2, 972, 204, 40, 20, "TR", 16, ""},
 };
 
@@ -217,6 +219,63 @@ TEST_F(MainWindowTest, FortyNineControlsInCreationOrderAtTheirDesignPlaces) {
     }
 }
 
+TEST_F(MainWindowTest, EachAccessorReachesTheControlRegisteredUnderItsName) {
+    EmitraWindow& w = Open();
+    const std::pair<const char*, fw::Control*> accessors[] = {
+        {"RadTabPanel", &w.RadTabPanel()},
+        {"TemperatureScrollBar", &w.TemperatureScrollBar()},
+        {"TemperatureLabel", &w.TemperatureLabel()},
+        {"TemperatureOutLabel", &w.TemperatureOutLabel()},
+        {"ScalePopupMenuA", &w.ScalePopupMenuA()},
+        {"BrightnookCanvasA", &w.BrightnookCanvasA()},
+        {"EmitraCanvas", &w.EmitraCanvas()},
+        {"CompareToPopupMenu", &w.CompareToPopupMenu()},
+        {"SunCanvas", &w.SunCanvas()},
+        {"DecreaseTemperature1Canvas", &w.DecreaseTemperature1Canvas()},
+        {"IncreaseTemperature1Canvas", &w.IncreaseTemperature1Canvas()},
+        {"DecreaseTemperature100Canvas", &w.DecreaseTemperature100Canvas()},
+        {"IncreaseTemperature100Canvas", &w.IncreaseTemperature100Canvas()},
+        {"BrightnookCanvasB", &w.BrightnookCanvasB()},
+        {"ScalePopupMenuB", &w.ScalePopupMenuB()},
+        {"CurrentSunCheckBox", &w.CurrentSunCheckBox()},
+        {"TimeFromNowLabel", &w.TimeFromNowLabel()},
+        {"TimeFromNowOutLabel", &w.TimeFromNowOutLabel()},
+        {"TimeFromNowScrollBar", &w.TimeFromNowScrollBar()},
+        {"DecreaseTimeCanvas", &w.DecreaseTimeCanvas()},
+        {"IncreaseTimeCanvas", &w.IncreaseTimeCanvas()},
+        {"PastLabel", &w.PastLabel()},
+        {"SpectrumCheckBoxA", &w.SpectrumCheckBoxA()},
+        {"DetailsCheckBoxA", &w.DetailsCheckBoxA()},
+        {"SpectrumCheckBoxB", &w.SpectrumCheckBoxB()},
+        {"DetailsCheckBoxB", &w.DetailsCheckBoxB()},
+        {"RadiationBudgetCanvas", &w.RadiationBudgetCanvas()},
+        {"BudgetCyclePopupMenu", &w.BudgetCyclePopupMenu()},
+        {"SpecificHeatLabel", &w.SpecificHeatLabel()},
+        {"SpecificHeatOutLabel", &w.SpecificHeatOutLabel()},
+        {"CommonMaterialsPopupMenu", &w.CommonMaterialsPopupMenu()},
+        {"AlbedoLabel", &w.AlbedoLabel()},
+        {"AlbedoOutLabel", &w.AlbedoOutLabel()},
+        {"BrightnookCanvasC", &w.BrightnookCanvasC()},
+        {"BrightnookCanvas0", &w.BrightnookCanvas0()},
+        {"GroundTemperatureCheckBox", &w.GroundTemperatureCheckBox()},
+        {"IntroductionCanvas", &w.IntroductionCanvas()},
+        {"IntroductionPopupMenu", &w.IntroductionPopupMenu()},
+        {"AboutCanvas", &w.AboutCanvas()},
+        {"ChallengePopupMenuA", &w.ChallengePopupMenuA()},
+        {"ChallengeTextAreaA", &w.ChallengeTextAreaA()},
+        {"ChallengePopupMenuB", &w.ChallengePopupMenuB()},
+        {"ChallengeTextAreaB", &w.ChallengeTextAreaB()},
+        {"ChallengePopupMenuC", &w.ChallengePopupMenuC()},
+        {"ChallengeTextAreaC", &w.ChallengeTextAreaC()},
+        {"FutureLabel1", &w.FutureLabel1()},
+        {"IncomingRadiationCheckBox", &w.IncomingRadiationCheckBox()},
+        {"OutgoingRadiationCheckBox", &w.OutgoingRadiationCheckBox()},
+        {"FutureLabel", &w.FutureLabel()},
+    };
+    ASSERT_EQ(std::size(accessors), w.Controls().size());
+    for (const auto& [name, control] : accessors) EXPECT_EQ(control, w._ControlByName(name)) << name;
+}
+
 TEST_F(MainWindowTest, ControlTextsRowsAndFonts) {
     EmitraWindow& w = Open();
     for (const TextDesign& d : kTexts) {
@@ -235,7 +294,7 @@ TEST_F(MainWindowTest, ControlTextsRowsAndFonts) {
 
 TEST_F(MainWindowTest, DirectlyAfterCreationNoHandlerHasRun) {
     EmitraWindow& w = Open();
-    EXPECT_EQ(w.RadTabPanel().Value(), 0);
+    EXPECT_EQ(w.RadTabPanel().Value(), kOverviewPage);
     EXPECT_EQ(w.TemperatureScrollBar().Value(), 5000);
     EXPECT_EQ(w.TemperatureK, 0.0);  // the scroll bar shows 5000, yet no ValueChanged ran
     EXPECT_EQ(w.TemperatureOutLabel().Text(), "5,000 K");

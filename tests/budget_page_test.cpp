@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "budget_scene.h"
 #include "chart_pictures.h"
@@ -22,8 +23,6 @@ namespace {
 
 using fw::DrawOp;
 using Rows = std::vector<std::string>;
-
-enum Page { kBudgets = 3 };
 
 const Rows kNightDayRows = {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"};
 const Rows kFabricRows = {"Black Fabric 1", "Black Fabric 2", "Black Fabric 3"};
@@ -44,7 +43,7 @@ class BudgetPageTest : public AppTest {
         w = &EmitraWindow::ImplicitInstance();
     }
     void ShowBudgets() {
-        w->RadTabPanel().SetValue(kBudgets);
+        w->RadTabPanel().SetValue(kBudgetsPage);
         Settle();
     }
     /// Lets the event loop deliver what was asked for (repaints).

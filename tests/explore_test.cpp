@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "explore/Chart.h"
 #include "explore/TemperatureControls.h"
@@ -94,13 +95,11 @@ TEST(ArrowButtons, OutlinesAndSignsOnTheDesignSizes) {
 
 // ---- On the window ----------------------------------------------------------------------------------------
 
-enum Page { kOverview = 0, kExplore = 1 };
-
 class ExplorePageTest : public AppTest {
   protected:
     EmitraWindow& w = EmitraWindow::ImplicitInstance();
 
-    void ShowExplore() { w.RadTabPanel().SetValue(kExplore); }
+    void ShowExplore() { w.RadTabPanel().SetValue(kExplorePage); }
     /// Lets the event loop deliver what was asked for (repaints).
     static void Settle() { QCoreApplication::processEvents(); }
     void ExpectSpectrumOf(int kelvin) {

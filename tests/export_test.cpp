@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "explore/Chart.h"
 #include "sun/SunChartStyle.h"
@@ -33,16 +34,15 @@ const std::vector<std::string> kNotSaved = {
     "Picture was not saved\r\rIf using PC and image not saved, check that have a recent version of "
     "QuickTime.  If not, save as BMP file."};
 
-enum Page { kOverview = 0, kExplore = 1, kSun = 2, kBudget = 3, kAbout = 4 };
-constexpr int kAllPages[] = {kOverview, kExplore, kSun, kBudget, kAbout};
+constexpr int kAllPages[] = {kOverviewPage, kExplorePage, kSunPage, kBudgetsPage, kAboutPage};
 
 /// Draws what the export should show for a page into a new 800 x 700 picture: the page's renderer with
 /// its style, or nothing on the pages without a chart.
 QImage ExpectedPicture(EmitraWindow& w, int page) {
     fw::Picture picture(800, 700, 32);
-    if (page == kExplore) w.SpectrumChart(picture.Graphics(), ExploreChartStyle);
-    if (page == kSun) w.SpectrumChart(picture.Graphics(), SunChartStyle);
-    if (page == kBudget) w.RadiationBudgetChart(picture.Graphics());
+    if (page == kExplorePage) w.SpectrumChart(picture.Graphics(), ExploreChartStyle);
+    if (page == kSunPage) w.SpectrumChart(picture.Graphics(), SunChartStyle);
+    if (page == kBudgetsPage) w.RadiationBudgetChart(picture.Graphics());
     return picture.Image().convertToFormat(QImage::Format_RGB32);
 }
 
@@ -103,9 +103,9 @@ TEST_F(SaveGraphTest, EachPageExportsItsChartAt800x700AndSaysSo) {
         std::function<void(EmitraWindow&)> settings;
     };
     const Case cases[] = {
-        {"Overview", kOverview, nullptr},
-        {"Explore at start", kExplore, nullptr},
-        {"Explore, 300 K against Human, log, bands, details", kExplore,
+        {"Overview", kOverviewPage, nullptr},
+        {"Explore at start", kExplorePage, nullptr},
+        {"Explore, 300 K against Human, log, bands, details", kExplorePage,
          [](EmitraWindow& e) {
              e.TemperatureScrollBar().SetValue(300);
              e.CompareToPopupMenu().SetListIndex(5);
@@ -113,22 +113,22 @@ TEST_F(SaveGraphTest, EachPageExportsItsChartAt800x700AndSaysSo) {
              e.SpectrumCheckBoxA().SetValue(true);
              e.DetailsCheckBoxA().SetValue(true);
          }},
-        {"Past/Future Sun at start", kSun, nullptr},
-        {"Past/Future Sun 3.5 b.y. ago against today's, bands", kSun,
+        {"Past/Future Sun at start", kSunPage, nullptr},
+        {"Past/Future Sun 3.5 b.y. ago against today's, bands", kSunPage,
          [](EmitraWindow& e) {
              e.TimeFromNowScrollBar().SetValue(10);
              e.CurrentSunCheckBox().SetValue(true);
              e.SpectrumCheckBoxB().SetValue(true);
          }},
-        {"Radiation Budgets", kBudget, nullptr},
-        {"Radiation Budgets, black fabric 3 with its temperature, no emission", kBudget,
+        {"Radiation Budgets", kBudgetsPage, nullptr},
+        {"Radiation Budgets, black fabric 3 with its temperature, no emission", kBudgetsPage,
          [](EmitraWindow& e) {
              e.BudgetCyclePopupMenu().SetListIndex(1);
              e.CommonMaterialsPopupMenu().SetListIndex(2);
              e.OutgoingRadiationCheckBox().SetValue(false);
              e.GroundTemperatureCheckBox().SetValue(true);
          }},
-        {"About", kAbout, nullptr},
+        {"About", kAboutPage, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,8 +145,9 @@ TEST_F(SaveGraphTest, EachPageExportsItsChartAt800x700AndSaysSo) {
         ASSERT_EQ(image.size(), QSize(800, 700));
         EXPECT_EQ(image, ExpectedPicture(*w, c.page));
         EXPECT_EQ(ReadImage(second), image);
-        EXPECT_EQ(AllWhite(image), c.page == kOverview || c.page == kAbout);  // a chart, or the blank picture
-        if (c.page == kExplore || c.page == kSun) {
+        EXPECT_EQ(AllWhite(image),
+                  c.page == kOverviewPage || c.page == kAboutPage);  // a chart, or the blank picture
+        if (c.page == kExplorePage || c.page == kSunPage) {
             // The plot frame stands where the picture's size puts it (x 80 to 760, y 70 to 595), not at
             // the canvas's 739: the chart is laid out for 800 x 700.
             for (auto [x, y] : {std::pair{80, 330}, {760, 330}, {400, 595}}) {
@@ -171,7 +172,7 @@ TEST_F(SaveGraphTest, TheFileIsAn800x700ImageInTheChosenFormatWhateverTheWindowS
         {"graph.jpg", Format::Jpeg, "jpeg", 1400, 900, false},
         {"graph.bmp", Format::Bmp, "bmp", 1024, 700, true},
     };
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         w->SetWidth(c.windowWidth);
@@ -185,7 +186,7 @@ TEST_F(SaveGraphTest, TheFileIsAn800x700ImageInTheChosenFormatWhateverTheWindowS
         EXPECT_EQ(reader.format(), c.readAs);
         EXPECT_EQ(reader.size(), QSize(800, 700));
         if (c.lossless) {
-            EXPECT_EQ(ReadImage(path), ExpectedPicture(*w, kExplore));
+            EXPECT_EQ(ReadImage(path), ExpectedPicture(*w, kExplorePage));
         }
     }
 }
@@ -205,7 +206,7 @@ TEST_F(SaveGraphTest, TheMessageTellsWhetherThePictureWasWritten) {
         {"into a missing folder", folder / "missing" / "graph.png", false},
         {"onto a folder", folder, false},
     };
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         exports.choice.reset();
@@ -229,17 +230,18 @@ TEST_F(SaveGraphTest, TheDialogProposesTheChartsTitleAsTheName) {
         const char* name;
     };
     const Case cases[] = {
-        {"Overview", kOverview, nullptr, "Graph.png"},
-        {"Explore at start", kExplore, nullptr, "Sableform Radiation.png"},
-        {"Explore, log scales", kExplore, [](EmitraWindow& e) { e.ScalePopupMenuA().SetListIndex(1); },
+        {"Overview", kOverviewPage, nullptr, "Graph.png"},
+        {"Explore at start", kExplorePage, nullptr, "Sableform Radiation.png"},
+        {"Explore, log scales", kExplorePage, [](EmitraWindow& e) { e.ScalePopupMenuA().SetListIndex(1); },
          "Sableform Radiation with Logarithmic Scales.png"},
-        {"Explore against the Sun", kExplore, [](EmitraWindow& e) { e.CompareToPopupMenu().SetListIndex(1); },
+        {"Explore against the Sun", kExplorePage,
+         [](EmitraWindow& e) { e.CompareToPopupMenu().SetListIndex(1); },
          "Sableform Radiation Compared to the Sun's.png"},
-        {"Past/Future Sun at start", kSun, nullptr, "Current Sun's Sableform Radiation.png"},
-        {"Radiation Budgets, black fabrics", kBudget,
+        {"Past/Future Sun at start", kSunPage, nullptr, "Current Sun's Sableform Radiation.png"},
+        {"Radiation Budgets, black fabrics", kBudgetsPage,
          [](EmitraWindow& e) { e.BudgetCyclePopupMenu().SetListIndex(1); },
          "Radiation Absorbed and Emitted by Black Fabrics.png"},
-        {"About", kAbout, nullptr, "Graph.png"},
+        {"About", kAboutPage, nullptr, "Graph.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -257,7 +259,7 @@ TEST_F(SaveGraphTest, AFailingExportDialogEndsTheCommandWithoutAMessage) {
         }
     } failing;
     fw::SetPictureExportService(&failing);
-    ShowPage(kExplore);
+    ShowPage(kExplorePage);
     EXPECT_THROW(w->_FileSaveGraph_Action(), std::runtime_error);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -300,9 +302,9 @@ struct WindowState {
 
 TEST_F(SaveGraphTest, DrawingForTheExportHasThePaintingsEffectsAndNoOthers) {
     const auto pageCanvas = [this](int page) -> fw::Canvas* {
-        if (page == kExplore) return &w->EmitraCanvas();
-        if (page == kSun) return &w->SunCanvas();
-        if (page == kBudget) return &w->RadiationBudgetCanvas();
+        if (page == kExplorePage) return &w->EmitraCanvas();
+        if (page == kSunPage) return &w->SunCanvas();
+        if (page == kBudgetsPage) return &w->RadiationBudgetCanvas();
         return nullptr;
     };
     Choose("graph.png");
@@ -331,7 +333,7 @@ TEST_F(SaveGraphTest, DrawingForTheExportHasThePaintingsEffectsAndNoOthers) {
         fw::RecordingGraphics painted(778, 700);
         canvas->_Paint(painted.g);
         EXPECT_EQ(exported, WindowState::Of(*w));
-        if (page == kExplore || page == kSun) {
+        if (page == kExplorePage || page == kSunPage) {
             model::BandRow shares{};
             w->CalculateSpectrumEnergy(w->Sf, shares);
             EXPECT_EQ(exported.spectrumEnergy, shares);
@@ -374,9 +376,9 @@ TEST_F(SaveGraphTest, DISABLED_WritesPicturesForReview) {
     const char* screens = std::getenv("SABLEFORM_SCREENS_DIR");
     if (!screens) GTEST_SKIP() << "SABLEFORM_SCREENS_DIR is not set";
     fs::create_directories(screens);
-    for (auto [page, name] : {std::pair{kExplore, "export_explore.png"},
-                              {kSun, "export_sun.png"},
-                              {kBudget, "export_budget.png"}}) {
+    for (auto [page, name] : {std::pair{kExplorePage, "export_explore.png"},
+                              {kSunPage, "export_sun.png"},
+                              {kBudgetsPage, "export_budget.png"}}) {
         ShowPage(page);
         exports.choice = fw::PictureExportService::Choice{fs::path(screens) / name, Format::Png};
         SaveGraph();

@@ -8,13 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/Pages.h"
 #include "app_fixture.h"
 #include "model/Emission.h"
 #include "sun/SunTemperature.h"
 
 namespace {
-
-enum Page { kOverview = 0, kSun = 2 };
 
 TEST(SunTime, OffsetAndItsTextForTheScrollBarPositions) {
     struct Case {
@@ -41,7 +40,7 @@ class SunPageTest : public AppTest {
     void SetUp() override {
         AppTest::SetUp();
         w = &EmitraWindow::ImplicitInstance();
-        w->RadTabPanel().SetValue(kSun);
+        w->RadTabPanel().SetValue(kSunPage);
         Settle();
     }
 
