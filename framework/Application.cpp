@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 #include <typeinfo>
+#include <vector>
 
 #include <QApplication>
 
@@ -17,6 +18,9 @@ namespace fw {
 namespace {
 
 struct RunTime {
+    // What the toolkit was given: it keeps referring to both for the QApplication's whole life.
+    int toolkitArgc = 0;
+    std::vector<char*> toolkitArgv;
     std::unique_ptr<QApplication> ownApplication;  // only when the layer made it
     std::unique_ptr<Application> application;
     bool loopRunning = false;
@@ -64,8 +68,18 @@ void Application::_x_SetVersionData(const VersionData& data) {
     version_ = data;
 }
 
-void RuntimeInit(int& argc, char** argv) {
-    if (!QCoreApplication::instance()) State().ownApplication = std::make_unique<QApplication>(argc, argv);
+std::vector<char*> ToolkitArguments(int argc, char** argv) {
+    static char unnamed[] = "";
+    char* name = argc > 0 && argv[0] ? argv[0] : unnamed;
+    return {name, nullptr};
+}
+
+void RuntimeInit(int argc, char** argv) {
+    if (QCoreApplication::instance()) return;
+    RunTime& state = State();
+    state.toolkitArgv = ToolkitArguments(argc, argv);
+    state.toolkitArgc = static_cast<int>(state.toolkitArgv.size()) - 1;
+    state.ownApplication = std::make_unique<QApplication>(state.toolkitArgc, state.toolkitArgv.data());
 }
 
 void _RuntimeRegisterAppObject(std::unique_ptr<Application> app) {

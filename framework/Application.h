@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/Menu.h"
 
@@ -22,7 +23,7 @@ struct VersionData {
 };
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;
@@ -39,13 +40,17 @@ public:
     fw::MenuBar* MenuBar() const { return menuBar_.get(); }
     void SetMenuBar(std::shared_ptr<fw::MenuBar> bar) { menuBar_ = std::move(bar); }
 
-private:
+  private:
     VersionData version_;
     std::shared_ptr<fw::MenuBar> menuBar_;
 };
 
-/// Prepares the run-time: creates the Qt application for the process's arguments (once).
-void RuntimeInit(int& argc, char** argv);
+/// The arguments the Qt application is given, ending in a null pointer: only the program's name. The
+/// program takes no command line, so Qt reads none of its own options from it (its environment variables
+/// still apply).
+std::vector<char*> ToolkitArguments(int argc, char** argv);
+/// Prepares the run-time: creates the Qt application (once), with ToolkitArguments of the process's.
+void RuntimeInit(int argc, char** argv);
 /// The layer holds the application object from here on.
 void _RuntimeRegisterAppObject(std::unique_ptr<Application> app);
 /// Runs the callback once the toolkit has finished its own initialisation, before the first input.

@@ -148,6 +148,17 @@ std::size_t ValueSize(PropertyType type) {
     return 0;
 }
 
+// Positions and sizes of windows and controls. Anything beyond a million points either way is no design
+// anyone made, and keeping them there leaves the placement arithmetic far inside int.
+constexpr std::string_view kPlacementProperties[] = {"Left",     "Top",       "Width",    "Height",
+                                                     "MinWidth", "MinHeight", "MaxWidth", "MaxHeight"};
+constexpr std::int64_t kPlacementLimit = 1'000'000;
+
+bool IsPlacement(std::string_view name) {
+    return std::find(std::begin(kPlacementProperties), std::end(kPlacementProperties), name) !=
+           std::end(kPlacementProperties);
+}
+
 class Decoder {
   public:
     Decoder(std::string_view bytes, const PropertySchema& schema) : bytes_(bytes), schema_(schema) {}
@@ -190,8 +201,15 @@ class Decoder {
         const std::size_t start = at_;
         at_ += ValueSize(type);
         switch (type) {
-            case PropertyType::Integer:
-                return ReadLittleEndian<std::int64_t>(bytes_, start);
+            case PropertyType::Integer: {
+                const auto value = ReadLittleEndian<std::int64_t>(bytes_, start);
+                if (IsPlacement(name) && (value < -kPlacementLimit || value > kPlacementLimit)) {
+                    const std::string limit = std::to_string(kPlacementLimit);
+                    throw PropertyListError(name, start,
+                                            "a position or size must lie within -" + limit + ".." + limit);
+                }
+                return value;
+            }
             case PropertyType::Boolean: {
                 const auto b = static_cast<unsigned char>(bytes_[start]);
                 if (b > 1) throw PropertyListError(name, start, "a Boolean must be 0 or 1");

@@ -45,19 +45,19 @@ struct Property {
 /// A list that does not decode: names the property (or the text where a name was expected) and the byte
 /// offset where the fault lies.
 class PropertyListError : public RuntimeException {
-public:
+  public:
     PropertyListError(std::string property, std::size_t offset, const std::string& what);
     const std::string& PropertyName() const { return property_; }
     std::size_t Offset() const { return offset_; }
 
-private:
+  private:
     std::string property_;
     std::size_t offset_;
 };
 
 /// Writes lists so that design tables read as data: .Integer("Left", 810).String("Caption", "Details")...
 class PropertyListBuilder {
-public:
+  public:
     PropertyListBuilder& Integer(std::string_view name, std::int64_t value);
     PropertyListBuilder& Boolean(std::string_view name, bool value);
     PropertyListBuilder& String(std::string_view name, std::string_view utf8);
@@ -66,18 +66,19 @@ public:
     PropertyListBuilder& Double(std::string_view name, double value);
     const std::string& Bytes() const { return bytes_; }
 
-private:
+  private:
     void Name(std::string_view name);
     std::string bytes_;
 };
 
 /// Decodes a whole list against a schema; throws PropertyListError on a truncated value, an unknown
-/// property, a missing blank, a Boolean other than 0 or 1, bad UTF-8, or a length past the end.
+/// property, a missing blank, a Boolean other than 0 or 1, bad UTF-8, a length past the end, or a position
+/// or size (Left, Top, Width, Height and the window's Min/Max sizes) beyond a million points either way.
 std::vector<Property> DecodePropertyList(std::string_view bytes, const PropertySchema& schema);
 
 /// Something design properties can be applied to (windows and controls).
 class PropertyTarget {
-public:
+  public:
     virtual ~PropertyTarget() = default;
     virtual const PropertySchema& Schema() const = 0;
     virtual void ApplyProperty(const Property& property) = 0;

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds into a build folder: scripts/build.sh [--sanitize] [extra cmake arguments]
+# The build's progress goes to stderr; the last line on stdout is the build folder, for the other scripts.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -14,5 +15,5 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 
 cmake -S "$root" -B "$build_dir" -DSABLEFORM_WERROR=ON "${flags[@]}" "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$(nproc)"
+cmake --build "$build_dir" --parallel "$(nproc)" >&2
 echo "$build_dir"

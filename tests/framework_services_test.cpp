@@ -242,6 +242,22 @@ TEST_F(ServicesTest, StartUpStepsRunOnTheExistingApplication) {
     EXPECT_EQ(Application::Instance(), registered);
 }
 
+TEST(ToolkitArgumentsTest, QtGetsOnlyTheProgramsName) {
+    char name[] = "sableform-radiation";
+    char option[] = "-stylesheet";
+    char file[] = "/dev/zero";
+    char* withOptions[] = {name, option, file, nullptr};
+    char* bare[] = {name, nullptr};
+    char* none[] = {nullptr};
+
+    EXPECT_EQ(ToolkitArguments(3, withOptions), (std::vector<char*>{name, nullptr}));
+    EXPECT_EQ(ToolkitArguments(1, bare), (std::vector<char*>{name, nullptr}));
+    const auto unnamed = ToolkitArguments(0, none);  // a process started without even a name
+    ASSERT_EQ(unnamed.size(), 2u);
+    EXPECT_STREQ(unnamed[0], "");
+    EXPECT_EQ(unnamed[1], nullptr);
+}
+
 TEST_F(ServicesTest, AnExceptionFromAHandlerIsReportedAndEndsTheRunWithOne) {
     PushButton button;
     button.SetActionHandler([](PushButton&) { throw NilObjectException("the Big Ideas window is gone"); });

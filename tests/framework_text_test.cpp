@@ -132,6 +132,20 @@ TEST(PropertyListTest, DecodesWhatTheBuilderWrites) {
     for (std::size_t i = 0; i < offsets.size(); ++i) EXPECT_EQ(properties[i].offset, offsets[i]) << i;
 }
 
+TEST(PropertyListTest, PositionsAndSizesReachAMillionPointsEitherWay) {
+    Label label;
+    const auto properties = DecodePropertyList(PropertyListBuilder()
+                                                   .Integer("Left", -1'000'000)
+                                                   .Integer("Height", 1'000'000)
+                                                   .Integer("TabIndex", 2147483647)  // no position: unbounded
+                                                   .Bytes(),
+                                               label.Schema());
+    ASSERT_EQ(properties.size(), 3u);
+    EXPECT_EQ(properties[0].Integer(), -1'000'000);
+    EXPECT_EQ(properties[1].Integer(), 1'000'000);
+    EXPECT_EQ(properties[2].Integer(), 2147483647);
+}
+
 struct MalformedCase {
     const char* what;
     std::string list;  // follows a good entry "Left " + 8 bytes (13 bytes)
@@ -177,7 +191,11 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"bad UTF-8", "Text " + Raw({3, 0, 0, 0, 'a', 0xC3, 'b'}), "Text", 10},
         MalformedCase{"overlong UTF-8", "Text " + Raw({2, 0, 0, 0, 0xC0, 0xAF}), "Text", 9},
         MalformedCase{"length past the end", "Text " + Raw({100, 0, 0, 0, 'a', 'b'}), "Text", 5},
-        MalformedCase{"Boolean neither 0 nor 1", "Visible " + Raw({2}), "Visible", 8}));
+        MalformedCase{"Boolean neither 0 nor 1", "Visible " + Raw({2}), "Visible", 8},
+        MalformedCase{"position past a million points",
+                      PropertyListBuilder().Integer("Top", 2147483647).Bytes(), "Top", 4},
+        MalformedCase{"size below minus a million points",
+                      PropertyListBuilder().Integer("Width", -1'000'001).Bytes(), "Width", 6}));
 
 }  // namespace
 }  // namespace fw

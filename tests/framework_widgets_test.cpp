@@ -444,6 +444,18 @@ TEST_F(WidgetsTest, TheDesignListSetsTheWindow) {
         _SetProperties(window, PropertyListBuilder().Integer("Height", 800).Integer("Depth", 1).Bytes()),
         PropertyListError);
     EXPECT_EQ(window.Height(), 700);
+
+    // The window's sizes obey the same bound as every position and size.
+    for (const char* size : {"Width", "Height", "MinWidth", "MinHeight", "MaxWidth", "MaxHeight"}) {
+        EXPECT_THROW(
+            _SetProperties(
+                window,
+                PropertyListBuilder().Integer("Height", 800).Integer(size, std::int64_t{1} << 40).Bytes()),
+            PropertyListError)
+            << size;
+    }
+    EXPECT_EQ(window.Height(), 700);
+    EXPECT_EQ(window.Width(), 1024);
 }
 
 TEST_F(WidgetsTest, DuringOpenTheImplicitInstanceIsTheWindowBeingOpened) {
