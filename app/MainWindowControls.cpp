@@ -217,6 +217,12 @@ fw::Canvas& NewLogoCanvas(fw::Window& window, const char* name, const std::strin
     return window.ControlAs<fw::Canvas>(name);
 }
 
+/// Connects a chart canvas's Paint event: the chart covers the whole canvas, from its white background on.
+void BindChartCanvas(fw::Canvas& canvas, fw::Canvas::PaintHandler paint) {
+    canvas._SetPaintCoversCanvas(true);
+    canvas.SetPaintHandler(std::move(paint));
+}
+
 /// Connects a canvas's Paint event, then its MouseDown event.
 void BindCanvas(fw::Canvas& canvas, fw::Canvas::PaintHandler paint,
                 fw::Canvas::MouseDownHandler mouseDown = {}) {
@@ -253,18 +259,18 @@ void EmitraWindow::_CreateControls0() {
         .SetChangeHandler(bind_front(&W::ScalePopupMenuA_Change, this));
     NewLogoCanvas(*this, "BrightnookCanvasA", CanvasDesign({835, 693, 150, 55, R | B, 5, kExplore, kLogoTip}))
         .SetMouseDownHandler(bind_front(&W::BrightnookCanvasA_MouseDown, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "EmitraCanvas",
-                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplore})),
-               bind_front(&W::EmitraCanvas_Paint, this));
+    BindChartCanvas(NewControl<fw::Canvas>(*this, "EmitraCanvas",
+                                           CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplore})),
+                    bind_front(&W::EmitraCanvas_Paint, this));
     NewControl<fw::PopupMenu>(
         *this, "CompareToPopupMenu",
         PopupDesign({810, 90, 200, 20, T | R, 6, kExplore, "Select common objects to compare"},
                     {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human",
                      "Ice Cube"}))
         .SetChangeHandler(bind_front(&W::CompareToPopupMenu_Change, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "SunCanvas",
-                                      CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage})),
-               bind_front(&W::SunCanvas_Paint, this));
+    BindChartCanvas(NewControl<fw::Canvas>(*this, "SunCanvas",
+                                           CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage})),
+                    bind_front(&W::SunCanvas_Paint, this));
     BindCanvas(NewControl<fw::Canvas>(*this, "DecreaseTemperature1Canvas",
                                       CanvasDesign({830, 169, 15, 30, T | R, 7, kExplore, "Decrease 1 K"})),
                bind_front(&W::DecreaseTemperature1Canvas_Paint, this),
@@ -325,9 +331,9 @@ void EmitraWindow::_CreateControls0() {
     NewControl<fw::CheckBox>(*this, "DetailsCheckBoxB",
                              CheckBoxDesign({929, 248, 80, 20, T | R, 12, kSunPage, kDetailsTip}, "Details"))
         .SetActionHandler(bind_front(&W::DetailsCheckBoxB_Action, this));
-    BindCanvas(NewControl<fw::Canvas>(*this, "RadiationBudgetCanvas",
-                                      CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgets})),
-               bind_front(&W::RadiationBudgetCanvas_Paint, this));
+    BindChartCanvas(NewControl<fw::Canvas>(*this, "RadiationBudgetCanvas",
+                                           CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgets})),
+                    bind_front(&W::RadiationBudgetCanvas_Paint, this));
     NewControl<fw::PopupMenu>(
         *this, "BudgetCyclePopupMenu",
         PopupDesign({810, 48, 200, 20, T | R, 1, kBudgets}, {"Night/Day Cycle", "Black Fabric Experiment"}))
