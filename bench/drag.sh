@@ -15,10 +15,11 @@ fi
 # Big enough for a 1920 x 1080 window at scale factor 2.
 Xvfb "$display" -screen 0 4000x2400x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
+runtime=$(mktemp -d)
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$runtime"' EXIT
 for _ in $(seq 50); do
   [ -e "/tmp/.X11-unix/X${display#:}" ] && break
   sleep 0.1
 done
 
-DISPLAY=$display QT_QPA_PLATFORM=xcb "$root/build/bin/bench_drag_bench"
+DISPLAY=$display QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$runtime "$root/build/bin/bench_drag_bench"
