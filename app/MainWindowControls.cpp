@@ -157,6 +157,14 @@ void Add(W& w, C*& kept, const char* name, const std::string& design, Handlers..
     (Connect(w, *kept, handlers), ...);
 }
 
+/// A chart canvas: its chart paints every pixel of it, from the white background on, so nothing is erased
+/// underneath first.
+void AddChart(W& w, fw::Canvas*& kept, const char* name, const std::string& design,
+              void (W::*paint)(fw::Canvas&, fw::Graphics&)) {
+    Add(w, kept, name, design, paint);
+    kept->_SetPaintCoversCanvas(true);
+}
+
 /// A logo canvas: its backdrop, the logo, is set before its design properties; a click opens Big Ideas.
 void AddLogo(W& w, fw::Canvas*& kept, const char* name, const std::string& design,
              bool (W::*mouseDown)(fw::Canvas&, int, int)) {
@@ -194,15 +202,15 @@ void EmitraWindow::_CreateControls0() {
     AddLogo(w, brightnookCanvasA_, "BrightnookCanvasA",
             CanvasDesign({835, 693, 150, 55, R | B, 5, kExplorePage, kLogoTip}),
             &W::BrightnookCanvasA_MouseDown);
-    Add(w, emitraCanvas_, "EmitraCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplorePage}),
-        &W::EmitraCanvas_Paint);
+    AddChart(w, emitraCanvas_, "EmitraCanvas",
+             CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplorePage}), &W::EmitraCanvas_Paint);
     Add(w, compareToPopupMenu_, "CompareToPopupMenu",
         PopupDesign({810, 90, 200, 20, T | R, 6, kExplorePage, "Select common objects to compare"},
                     {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human",
                      "Ice Cube"}),
         &W::CompareToPopupMenu_Change);
-    Add(w, sunCanvas_, "SunCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage}),
-        &W::SunCanvas_Paint);
+    AddChart(w, sunCanvas_, "SunCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage}),
+             &W::SunCanvas_Paint);
     Add(w, decreaseTemperature1Canvas_, "DecreaseTemperature1Canvas",
         CanvasDesign({830, 169, 15, 30, T | R, 7, kExplorePage, "Decrease 1 K"}),
         &W::DecreaseTemperature1Canvas_Paint, &W::DecreaseTemperature1Canvas_MouseDown);
@@ -250,8 +258,9 @@ void EmitraWindow::_CreateControls0() {
     Add(w, detailsCheckBoxB_, "DetailsCheckBoxB",
         CheckBoxDesign({929, 248, 80, 20, T | R, 12, kSunPage, kDetailsTip}, "Details"),
         &W::DetailsCheckBoxB_Action);
-    Add(w, radiationBudgetCanvas_, "RadiationBudgetCanvas",
-        CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgetsPage}), &W::RadiationBudgetCanvas_Paint);
+    AddChart(w, radiationBudgetCanvas_, "RadiationBudgetCanvas",
+             CanvasDesign({20, 48, 778, 700, L | T | R | B, 0, kBudgetsPage}),
+             &W::RadiationBudgetCanvas_Paint);
     Add(w, budgetCyclePopupMenu_, "BudgetCyclePopupMenu",
         PopupDesign({810, 48, 200, 20, T | R, 1, kBudgetsPage},
                     {"Night/Day Cycle", "Black Fabric Experiment"}),

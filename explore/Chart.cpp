@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,6 +135,12 @@ void DrawLinearAxes(Chart& c, const LinearRanges& r) {
         if (k == 0) c.g.DrawLine(p.xL, yk, p.xR, yk);
     }
     DrawUprightText(c.g, c.text, "Radiation Intensity [W/m^2/nm]", 0.2 * p.xL, (p.yT + p.yB) / 2);
+}
+
+/** The rectangle the bands fill on either scale: from one point inside the plot frame's left and top edges
+ *  to its right and bottom edges. */
+PlotArea BandArea(const PlotArea& p) {
+    return PlotArea{p.xL + 1, p.xR, p.yT + 1, p.yB};
 }
 
 /** Fills the bands the x range shows, left to right; the band that reaches the end of the axis is cut at
@@ -496,7 +503,8 @@ int LinearLabelSetOf(double xmax) {
 
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in) {
     Chart c{g, in, *in.style, PlotAreaOf(g.Width(), g.Height()), fw::StringShape{}};
-    charts::FillWhite(g);
+    const bool bandsDrawn = in.bands && (in.scaleRow == 0 || in.scaleRow == 1);
+    charts::FillWhite(g, bandsDrawn ? std::optional(BandArea(c.plot)) : std::nullopt);
     charts::DrawPlotFrame(g, c.plot);
     DrawTitle(c);
     if (in.scaleRow == 0) {

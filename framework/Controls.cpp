@@ -444,6 +444,10 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
     Refresh();
 }
 
+void Canvas::_SetPaintCoversCanvas(bool covers) {
+    Widget()->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
 bool Canvas::AcceptFocus() const {
     return Widget()->focusPolicy() != Qt::NoFocus;
 }

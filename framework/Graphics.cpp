@@ -239,8 +239,10 @@ struct QPainterBackend::Impl {
                 single.append(QLineF(chain[0], chain[1]));
             } else if (chain.size() > 2) {
                 double length = 0;
-                for (qsizetype i = 1; i < chain.size(); ++i)
-                    length += QLineF(chain[i - 1], chain[i]).length();
+                for (qsizetype i = 1; i < chain.size(); ++i) {
+                    const QPointF d = chain[i] - chain[i - 1];
+                    length += std::sqrt(QPointF::dotProduct(d, d));  // hypot's care for overflow costs here
+                }
                 const bool dense = length < (chain.size() - 1) * pixel;
                 SimplifyChain(chain, kMergeTolerance * pixel, merged);
                 painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "budget_scene.h"
@@ -71,6 +72,18 @@ TEST(BudgetPicture, FabricCurvesWhereTheRunIs) {
             << t << " s";
     }
     EXPECT_TRUE(r.CurveAt(100, s.Emitted, kBlackFabricLayout.radiation, Bluish));
+}
+
+TEST(BudgetPicture, CoversEveryPixelAtAnyPixelRatio) {
+    for (const Scene& s : {Scene{.temperature = true}, Scene{.cycle = kBlackFabricCycle, .row = 2}}) {
+        const Prepared prepared(s);
+        for (double ratio : kPixelRatios) {
+            SCOPED_TRACE("cycle " + std::to_string(s.cycle) + ", ratio " + std::to_string(ratio));
+            EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height, [&](fw::Graphics& g) {
+                DrawRadiationBudgetChart(g, prepared.input);
+            }));
+        }
+    }
 }
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QString>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "framework/Framework.h"
@@ -37,6 +40,32 @@ inline bool ColourNear(const QImage& image, double x, double y, bool (*colour)(Q
     }
     return false;
 }
+
+using Drawing = std::function<void(fw::Graphics&)>;
+
+/// What a drawing of width x height points paints at a pixel ratio into an image that starts in one colour.
+inline QImage DrawnOver(const QColor& start, double pixelRatio, int width, int height, const Drawing& draw) {
+    QImage image(qRound(width * pixelRatio), qRound(height * pixelRatio),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(start);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    fw::QPainterBackend backend(painter);
+    fw::Graphics g(backend, width, height);
+    draw(g);
+    backend.Flush();
+    return image;
+}
+
+/// Whether a drawing paints every pixel of its image at the pixel ratio the same, whatever the image held
+/// before, as a canvas that promises to cover itself must.
+inline bool CoversEveryPixel(double pixelRatio, int width, int height, const Drawing& draw) {
+    return DrawnOver(Qt::white, pixelRatio, width, height, draw) ==
+           DrawnOver(Qt::magenta, pixelRatio, width, height, draw);
+}
+inline constexpr double kPixelRatios[] = {1, 1.25, 1.5, 2};
 
 /// The folder named by SABLEFORM_SCREENS_DIR, made if missing; none while the variable is unset.
 inline std::optional<std::filesystem::path> ReviewFolder() {

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "chart_pictures.h"
 #include "explore_scene.h"
@@ -62,6 +63,24 @@ TEST(ChartPicture, ComparisonCurveInBlackOverTheBlueOne) {
     const Rendered r(Scene{.kelvin = 273, .ci = 6});
     for (int nm : {8001, 10610, 20000, 50000}) EXPECT_TRUE(r.CurveAt(nm, Dark)) << nm << " nm";
     for (int nm : {10610, 20000}) EXPECT_FALSE(r.CurveAt(nm, Bluish)) << nm << " nm";
+}
+
+TEST(ChartPicture, CoversEveryPixelAtAnyPixelRatioWithOrWithoutBands) {
+    // 776 x 700 points are whole pixels at every ratio. Where the bands lie the white background leaves a
+    // hole.
+    const Scene scenes[] = {
+        {.kelvin = 273, .ci = 6, .bands = true, .details = true, .width = 776},
+        {.kelvin = 5000, .ci = 1, .scale = 1, .bands = true, .details = true, .width = 776},
+        {.kelvin = 5000, .width = 776},
+    };
+    for (const Scene& s : scenes) {
+        for (double ratio : kPixelRatios) {
+            SCOPED_TRACE("scale " + std::to_string(s.scale) + ", bands " + std::to_string(s.bands) +
+                         ", ratio " + std::to_string(ratio));
+            EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height,
+                                         [&](fw::Graphics& g) { DrawSpectrumChart(g, InputOf(s)); }));
+        }
+    }
 }
 
 // Pictures to look at: run with --gtest_also_run_disabled_tests and SABLEFORM_SCREENS_DIR set.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -36,10 +37,14 @@ class RecordedDrawing {
             return op.kind == Kind::Line && op.state.penWidth == 2 && op.state.foreColor == colour;
         });
     }
-    /// Everything filled after the white background: the band colours.
+    /// Everything filled after the white background (one rectangle, or four around the bands): the band
+    /// colours.
     std::vector<DrawOp> Rects() const {
         std::vector<DrawOp> rects = Where([](const DrawOp& op) { return op.kind == Kind::FillRect; });
-        rects.erase(rects.begin());
+        const auto background = std::find_if(rects.begin(), rects.end(), [](const DrawOp& op) {
+            return op.state.foreColor != fw::RGB(255, 255, 255, 0);
+        });
+        rects.erase(rects.begin(), background);
         return rects;
     }
     std::vector<DrawOp> Strings(double size) const {
