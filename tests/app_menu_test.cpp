@@ -9,6 +9,7 @@
 #include "app/MainMenuBar.h"
 #include "app/Pages.h"
 #include "app_fixture.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -68,21 +69,16 @@ class MenuCommandsTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("app_menu_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = temporary.Path();
         fw::SetApplicationFolder(folder);
     }
-    void TearDown() override {
-        AppTest::TearDown();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { AppTest::TearDown(); }
     void CreateKeyTerms() {
         fs::create_directories(folder / "docs");
         std::ofstream(folder / "docs" / "RadiationKeyTerms.pdf") << "%PDF-1.4\n";
     }
 
+    TemporaryFolder temporary;
     fs::path folder;
     EmitraWindow& w = EmitraWindow::ImplicitInstance();
 };

@@ -23,6 +23,7 @@
 #include "app_fixture.h"
 #include "explore/Chart.h"
 #include "sun/SunChartStyle.h"
+#include "temporary_folder.h"
 
 namespace {
 
@@ -61,16 +62,10 @@ class SaveGraphTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        folder = fs::temp_directory_path() /
-                 ("export_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = temporary.Path();
         w = &EmitraWindow::ImplicitInstance();
     }
-    void TearDown() override {
-        AppTest::TearDown();
-        fs::remove_all(folder);
-    }
+    void TearDown() override { AppTest::TearDown(); }
 
     /// The file the user picks in the export dialog.
     fs::path Choose(const std::string& name, Format format = Format::Png) {
@@ -90,6 +85,7 @@ class SaveGraphTest : public AppTest {
         EXPECT_EQ(exports.asked, asked + 1);
     }
 
+    TemporaryFolder temporary;
     fs::path folder;
     EmitraWindow* w = nullptr;
 };

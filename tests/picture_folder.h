@@ -12,22 +12,18 @@
 
 #include "app/Pictures.h"
 #include "app_fixture.h"
+#include "temporary_folder.h"
 
 class PictureFolderTest : public AppTest {
   protected:
     void SetUp() override {
         AppTest::SetUp();
-        const ::testing::TestInfo& test = *::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 (std::string(test.test_suite_name()) + "_" + test.name());
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
+        folder = temporary.Path();
         fw::SetApplicationFolder(folder);
         _EmptyPictureSlots();
     }
     void TearDown() override {
         _EmptyPictureSlots();
-        std::filesystem::remove_all(folder);
         AppTest::TearDown();
     }
     /// Saves the image as a PNG file in the folder.
@@ -35,5 +31,6 @@ class PictureFolderTest : public AppTest {
         ASSERT_TRUE(image.save(QString::fromStdString((folder / file).string()), "PNG"));
     }
 
+    TemporaryFolder temporary;
     std::filesystem::path folder;
 };
