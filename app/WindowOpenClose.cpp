@@ -2,8 +2,10 @@
 // comparison-object tables, the comparison spectra and the first challenge texts.
 #include "app/BigIdeasWindow.h"
 #include "app/EmitraWindow.h"
+#include "framework/Spelling.h"
 #include "lessons/Challenges.h"
 #include "lessons/Introductions.h"
+#include "lessons/Vocabulary.h"
 #include "sun/SunTemperature.h"
 
 namespace {
@@ -39,6 +41,7 @@ void Centre(EmitraWindow& window, const fw::ScreenSize& screen) {
 void EmitraWindow::Event_Open() {
     CR = fw::Chr(13);
     Tab = fw::Chr(9);
+    fw::AcceptSpellings(lessons::kLessonWords);
 
     EmitraWindow& window = ImplicitInstance();
     const fw::ScreenSize screen = fw::Screen(0);

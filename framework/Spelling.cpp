@@ -39,10 +39,28 @@ bool Speller::IsMisspelt(const QString& word) const {
     return !hunspell_->spell(bytes.toStdString());
 }
 
-const Speller& SharedSpeller() {
-    static const Speller speller(
+void Speller::Accept(const std::string& word) {
+    if (!hunspell_) return;
+    const QString text = QString::fromStdString(word);
+    hunspell_->add((utf8_ ? text.toUtf8() : text.toLatin1()).toStdString());
+}
+
+namespace {
+
+Speller& LoadedSpeller() {
+    static Speller speller(
         FindDictionary({"/usr/share/hunspell", "/usr/share/myspell", "/usr/share/myspell/dicts"}, "en_US"));
     return speller;
+}
+
+}  // namespace
+
+const Speller& SharedSpeller() {
+    return LoadedSpeller();
+}
+
+void AcceptSpellings(const std::vector<std::string>& words) {
+    for (const std::string& word : words) LoadedSpeller().Accept(word);
 }
 
 namespace {
@@ -55,6 +73,15 @@ bool IsCheckedWord(const QString& word) {
         letter = letter || c.isLetter();
     }
     return letter;
+}
+
+// Part of a web or mail address: joined to the next or the previous word by a dot or an at sign.
+bool InAddress(const QString& text, qsizetype start, qsizetype end) {
+    const auto joins = [&](qsizetype mark, qsizetype next) {
+        return mark >= 0 && next >= 0 && mark < text.size() && next < text.size() &&
+               (text[mark] == u'.' || text[mark] == u'@') && text[next].isLetterOrNumber();
+    };
+    return joins(end, end + 1) || joins(start - 1, start - 2);
 }
 
 class SpellingHighlighter : public QSyntaxHighlighter {
@@ -71,7 +98,7 @@ class SpellingHighlighter : public QSyntaxHighlighter {
         for (qsizetype start = 0, end = words.toNextBoundary(); end != -1;
              start = end, end = words.toNextBoundary()) {
             const QString word = text.mid(start, end - start);
-            if (IsCheckedWord(word) && speller.IsMisspelt(word)) {
+            if (IsCheckedWord(word) && !InAddress(text, start, end) && speller.IsMisspelt(word)) {
                 setFormat(static_cast<int>(start), static_cast<int>(end - start), underline_);
             }
         }

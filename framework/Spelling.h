@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,14 +34,20 @@ class Speller {
     Speller(const Speller&) = delete;
     Speller& operator=(const Speller&) = delete;
     bool IsMisspelt(const QString& word) const;
+    /// Takes the word as right from now on, as written (a word in lower case also when capitalised).
+    void Accept(const std::string& word);
 
   private:
     std::unique_ptr<Hunspell> hunspell_;
     bool utf8_ = true;  // the dictionary's words are UTF-8, else Latin-1
 };
 
-/// The program's one speller: American English from the system's dictionary folders, loaded on first use.
+/// The program's one speller: American English from the system's dictionary folders, loaded on first use,
+/// with the words given to AcceptSpellings.
 const Speller& SharedSpeller();
+
+/// Words the shared speller takes as right besides its dictionary's, such as the program's own names.
+void AcceptSpellings(const std::vector<std::string>& words);
 
 /// Underlines the misspelt words of the document wherever it shows; the document owns the result.
 QSyntaxHighlighter* NewSpellingHighlighter(QTextDocument& document);

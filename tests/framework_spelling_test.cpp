@@ -64,6 +64,16 @@ TEST_F(DictionaryTest, SpellerFindsMisspeltWordsOnlyWithADictionary) {
     EXPECT_FALSE(none.IsMisspelt("radiaton"));
 }
 
+TEST_F(DictionaryTest, AcceptedWordsAreRightAsWrittenAndCapitalised) {
+    Speller speller(FindDictionary({whole_}, "en_US"));
+    speller.Accept("sableform");
+    speller.Accept("NIR");
+    EXPECT_FALSE(speller.IsMisspelt("sableform"));
+    EXPECT_FALSE(speller.IsMisspelt("Sableform"));
+    EXPECT_FALSE(speller.IsMisspelt("NIR"));
+    EXPECT_TRUE(speller.IsMisspelt("nir"));
+}
+
 // The ranges of the first line that carry the spelling underline, as start and length.
 std::vector<std::pair<int, int>> UnderlinedRanges(TextArea& area) {
     const QTextBlock block = static_cast<QTextEdit*>(area.Widget())->document()->firstBlock();
@@ -82,6 +92,10 @@ TEST(SpellingUnderlineTest, MarksMisspeltWordsWhileTheAreaChecksSpelling) {
     _SetProperties(area, PropertyListBuilder().Boolean("AutomaticallyCheckSpelling", true).Bytes());
     area.SetText("The Sun emits radiaton at 5778 K, 10^7 W/m\xC2\xB2 and more.");
     EXPECT_EQ(UnderlinedRanges(area), (std::vector<std::pair<int, int>>{{14, 8}}));
+
+    area.SetText("See www.radiaton.example or ask me@radiaton.example; radiaton. Radiaton.");
+    EXPECT_EQ(UnderlinedRanges(area), (std::vector<std::pair<int, int>>{{53, 8}, {63, 8}}))
+        << "web and mail addresses are left alone, words at a sentence's end are not";
 
     _SetProperties(area, PropertyListBuilder().Boolean("AutomaticallyCheckSpelling", false).Bytes());
     area.SetText("The Sun emits radiaton.");

@@ -1,6 +1,10 @@
 // The lessons' texts: the challenge popups' introductions and questions, and the "Big Ideas" window's
 // answers and summaries, built from their pieces and written, styled, into the real text areas.
 #include <QCoreApplication>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,9 +12,11 @@
 
 #include "app/BigIdeasWindow.h"
 #include "app_fixture.h"
+#include "framework/Spelling.h"
 #include "lessons/BigIdeas.h"
 #include "lessons/Challenges.h"
 #include "lessons/Introductions.h"
+#include "lessons/Vocabulary.h"
 
 namespace lessons {
 namespace {
@@ -388,6 +394,40 @@ TEST(BigIdeas, SummaryBlockIsTheHeadingAndThePagesParagraphs) {
     ExpectMentions(overview[10], {"leaves reflect", "absorb", "?"});
     ExpectMentions(overview[11], {"gases and suspended solids in the sky scatter", "?"});
     EXPECT_TRUE(EndsWith(overview[11], "?"));  // nothing after the last question
+}
+
+/// The words of `text` that a spell-checking text area underlines.
+std::vector<std::string> UnderlinedWords(const std::string& text) {
+    fw::TextArea area;
+    fw::_SetProperties(area, fw::PropertyListBuilder().Boolean("AutomaticallyCheckSpelling", true).Bytes());
+    area.SetText(text);
+    std::vector<std::string> words;
+    const QTextDocument& document = *static_cast<QTextEdit*>(area.Widget())->document();
+    for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
+        for (const QTextLayout::FormatRange& range : block.layout()->formats()) {
+            if (range.format.underlineStyle() == QTextCharFormat::SpellCheckUnderline)
+                words.push_back(block.text().mid(range.start, range.length).toStdString());
+        }
+    }
+    return words;
+}
+
+TEST(Lessons, EveryTextIsSpeltRightWithTheLessonsOwnWords) {
+    ASSERT_TRUE(fw::FindDictionary({"/usr/share/hunspell"}, "en_US")) << "scripts/setup.sh installs it";
+    fw::AcceptSpellings(kLessonWords);
+    std::vector<std::string> texts = {ExploreIntroduction(CR), PastFutureSunIntroduction(CR),
+                                      RadiationBudgetsIntroduction(CR)};
+    for (ChallengeSet set : kSets) {
+        texts.push_back(Introduction(set, CR));
+        for (int n = 1; n <= QuestionCount(set); ++n) {
+            texts.emplace_back(Question(set, n));
+            texts.push_back(AnswerBlock(set, n, CR));
+        }
+    }
+    for (LessonPage page : kPages) texts.push_back(SummaryBlock(page, CR));
+    for (const std::string& text : texts) {
+        EXPECT_EQ(UnderlinedWords(text), std::vector<std::string>{}) << text.substr(0, 60);
+    }
 }
 
 TEST(BigIdeas, TextIsTheAnswerWhereOneAppliesThenTheSummary) {
