@@ -3,8 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "app/BigIdeasWindow.h"
-#include "app/EmitraWindow.h"
 #include "framework/Globals.h"
 #include "framework/StyledText.h"
 
@@ -338,41 +336,3 @@ void WriteBigIdeasText(fw::TextArea& area, const std::string& text) {
 }
 
 }  // namespace lessons
-
-// ---- The logo buttons' handlers --------------------------------------------------------------------------
-
-namespace {
-
-/// Puts the text into the one "Big Ideas" window and shows it without blocking the main window.
-void ShowBigIdeas(const std::string& text) {
-    lessons::WriteBigIdeasText(BigIdeasWindow::ImplicitInstance().BigIdeasTextArea(), text);
-    BigIdeasWindow::ImplicitInstance().Show();
-}
-
-}  // namespace
-
-bool EmitraWindow::BrightnookCanvas0_MouseDown(fw::Canvas&, int, int) {
-    ShowBigIdeas(lessons::BigIdeasText(lessons::LessonPage::Overview, std::nullopt, 0, CR));
-    return false;
-}
-
-bool EmitraWindow::BrightnookCanvasA_MouseDown(fw::Canvas&, int, int) {
-    using namespace lessons;
-    ShowBigIdeas(
-        BigIdeasText(LessonPage::Explore, ChallengeSet::Explore, ChallengePopupMenuA().ListIndex(), CR));
-    return false;
-}
-
-bool EmitraWindow::BrightnookCanvasB_MouseDown(fw::Canvas&, int, int) {
-    using namespace lessons;
-    ShowBigIdeas(
-        BigIdeasText(LessonPage::PastFutureSun, ChallengeSet::Sun, ChallengePopupMenuB().ListIndex(), CR));
-    return false;
-}
-
-bool EmitraWindow::BrightnookCanvasC_MouseDown(fw::Canvas&, int, int) {
-    using namespace lessons;
-    const std::optional<ChallengeSet> answers = BudgetAnswerSet(BudgetCyclePopupMenu().ListIndex());
-    ShowBigIdeas(BigIdeasText(LessonPage::RadiationBudgets, answers, ChallengePopupMenuC().ListIndex(), CR));
-    return false;
-}

@@ -2,7 +2,6 @@
 
 #include <span>
 
-#include "app/EmitraWindow.h"
 #include "framework/Globals.h"
 #include "framework/StyledText.h"
 #include "lessons/Introductions.h"
@@ -131,24 +130,3 @@ void WriteChallengeText(fw::TextArea& area, const std::string& text) {
 }
 
 }  // namespace lessons
-
-// ---- The challenge popups' handlers ----------------------------------------------------------------------
-
-void EmitraWindow::ChallengePopupMenuA_Change(fw::PopupMenu&) {
-    using namespace lessons;
-    WriteChallengeText(ChallengeTextAreaA(),
-                       ChallengeText(ChallengeSet::Explore, ChallengePopupMenuA().ListIndex(), CR));
-}
-
-void EmitraWindow::ChallengePopupMenuB_Change(fw::PopupMenu&) {
-    using namespace lessons;
-    WriteChallengeText(ChallengeTextAreaB(),
-                       ChallengeText(ChallengeSet::Sun, ChallengePopupMenuB().ListIndex(), CR));
-}
-
-void EmitraWindow::ChallengePopupMenuC_Change(fw::PopupMenu&) {
-    // The set follows the experiment chosen at this moment.
-    using namespace lessons;
-    const ChallengeSet set = BudgetChallengeSet(BudgetCyclePopupMenu().ListIndex());
-    WriteChallengeText(ChallengeTextAreaC(), ChallengeText(set, ChallengePopupMenuC().ListIndex(), CR));
-}
