@@ -53,7 +53,7 @@ void Canvas::SetBackdrop(std::shared_ptr<Picture> picture) {
     Refresh();
 }
 
-void Canvas::_SetPaintCoversCanvas(bool covers) {
+void Canvas::SetPaintCoversCanvas(bool covers) {
     Widget()->setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 

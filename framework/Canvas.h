@@ -28,10 +28,10 @@ class Canvas : public Control {
     /// Runs the MouseDown handler as a click at (x, y) does; returns its result (False without handler).
     bool _MouseDown(int x, int y);
     /// Number of Paint events the widget has had.
-    int _PaintCount() const { return paintCount_; }
+    int PaintCount() const { return paintCount_; }
     /// Promises that the Paint handler covers every pixel of the canvas with opaque colour, so that nothing
     /// behind the canvas is painted before it. False by default.
-    void _SetPaintCoversCanvas(bool covers);
+    void SetPaintCoversCanvas(bool covers);
 
     const PropertySchema& Schema() const override;
     void ApplyProperty(const Property& property) override;

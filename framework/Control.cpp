@@ -142,8 +142,8 @@ void Control::Place() {
     }
 }
 
-void Control::_ApplyAnchoring(int designWindowWidth, int designWindowHeight, int windowWidth,
-                              int windowHeight) {
+void Control::ApplyAnchoring(int designWindowWidth, int designWindowHeight, int windowWidth,
+                             int windowHeight) {
     if (designWindowWidth < 0) return;
     const Rect r = AnchoredRect(designWindowWidth, designWindowHeight, windowWidth, windowHeight);
     widget_->setGeometry(r.left, r.top, r.width, r.height);
@@ -154,7 +154,7 @@ void Control::SetVisible(bool v) {
     ApplyShown();
 }
 
-void Control::_SetPageShown(bool shown) {
+void Control::SetPageShown(bool shown) {
     pageShown_ = shown;
     ApplyShown();
 }
@@ -166,11 +166,11 @@ void Control::ApplyShown() {
 
 void Control::UpdatePageShown() {
     if (!window_ || initialParent_.empty()) {
-        _SetPageShown(true);
+        SetPageShown(true);
         return;
     }
     const auto* panel = dynamic_cast<const TabPanel*>(window_->_ControlByName(initialParent_));
-    _SetPageShown(!panel || tabPanelIndex_ == panel->Value() + 1);
+    SetPageShown(!panel || tabPanelIndex_ == panel->Value() + 1);
 }
 
 bool Control::Enabled() const {
@@ -259,7 +259,7 @@ void Control::KeepProperty(const Property& property) {
     kept_[property.name] = property.value;
 }
 
-const PropertyValue* Control::_KeptProperty(std::string_view name) const {
+const PropertyValue* Control::KeptProperty(std::string_view name) const {
     const auto found = kept_.find(name);
     return found == kept_.end() ? nullptr : &found->second;
 }
@@ -320,7 +320,7 @@ void Control::ApplyProperty(const Property& p) {
     }
 }
 
-void Control::_Attach(fw::Window& window, std::string name, QWidget* parent) {
+void Control::Attach(fw::Window& window, std::string name, QWidget* parent) {
     window_ = &window;
     name_ = std::move(name);
     widget_->setObjectName(ToQString(name_));

@@ -84,17 +84,17 @@ class Control : public PropertyTarget {
     void ApplyProperty(const Property& property) override;
 
     /// Called by the window: the control joins it under its name.
-    void _Attach(fw::Window& window, std::string name, QWidget* parent);
+    void Attach(fw::Window& window, std::string name, QWidget* parent);
     /// Places the widget from the design rectangle and anchoring for the window's content size, given the
     /// content size the design rectangle belongs to.
-    void _ApplyAnchoring(int designWindowWidth, int designWindowHeight, int windowWidth, int windowHeight);
+    void ApplyAnchoring(int designWindowWidth, int designWindowHeight, int windowWidth, int windowHeight);
     /// Shows or hides the widget for the tab panel's page (and the control's own Visible).
-    void _SetPageShown(bool shown);
+    void SetPageShown(bool shown);
     /// The window content size the design rectangle belongs to (-1 before the control joins a window).
-    int _DesignWindowWidth() const { return designWindowWidth_; }
-    int _DesignWindowHeight() const { return designWindowHeight_; }
+    int DesignWindowWidth() const { return designWindowWidth_; }
+    int DesignWindowHeight() const { return designWindowHeight_; }
     /// A design property the layer accepts without a visible effect, as it was applied; nullptr if never.
-    const PropertyValue* _KeptProperty(std::string_view name) const;
+    const PropertyValue* KeptProperty(std::string_view name) const;
 
   protected:
     Control(std::string className, QWidget* widget);

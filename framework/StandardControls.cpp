@@ -91,7 +91,7 @@ void TabPanel::ShowSelectedPage() {
     if (!Window()) return;
     for (Control* control : Window()->Controls()) {
         if (control != this && control->InitialParent() == Name()) {
-            control->_SetPageShown(control->TabPanelIndex() == Value() + 1);
+            control->SetPageShown(control->TabPanelIndex() == Value() + 1);
         }
     }
 }

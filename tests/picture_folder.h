@@ -23,10 +23,10 @@ class PictureFolderTest : public AppTest {
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
         fw::SetApplicationFolder(folder);
-        _EmptyPictureSlots();
+        EmptyPictureSlots();
     }
     void TearDown() override {
-        _EmptyPictureSlots();
+        EmptyPictureSlots();
         std::filesystem::remove_all(folder);
         AppTest::TearDown();
     }
