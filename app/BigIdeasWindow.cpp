@@ -37,7 +37,7 @@ BigIdeasWindow& BigIdeasWindow::ImplicitInstance() {
         if (auto* window = dynamic_cast<BigIdeasWindow*>(existing)) return *window;
         throw fw::NilObjectException("the implicit window of BigIdeasWindow is of another class");
     }
-    return fw::_NewImplicitWindow<BigIdeasWindow>();
+    return fw::NewImplicitWindow<BigIdeasWindow>();
 }
 
 void BigIdeasWindow::Layout() {

@@ -25,7 +25,7 @@ EmitraWindow& EmitraWindow::ImplicitInstance() {
         if (auto* window = dynamic_cast<EmitraWindow*>(existing)) return *window;
         throw fw::NilObjectException("the implicit window of EmitraWindow is of another class");
     }
-    return fw::_NewImplicitWindow<EmitraWindow>();
+    return fw::NewImplicitWindow<EmitraWindow>();
 }
 
 void EmitraWindow::Layout() {

@@ -162,7 +162,7 @@ void Add(W& w, C*& kept, const char* name, const std::string& design, Handlers..
 void AddChart(W& w, fw::Canvas*& kept, const char* name, const std::string& design,
               void (W::*paint)(fw::Canvas&, fw::Graphics&)) {
     Add(w, kept, name, design, paint);
-    kept->_SetPaintCoversCanvas(true);
+    kept->SetPaintCoversCanvas(true);
 }
 
 /// A logo canvas: its backdrop, the logo, is set before its design properties; a click opens Big Ideas.

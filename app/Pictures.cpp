@@ -51,6 +51,6 @@ std::shared_ptr<fw::Picture> BlackFabricsNIRsm() {
     return Load(kBlackFabricsNIRsm, "BlackFabricsNIRsm");
 }
 
-void _EmptyPictureSlots() {
+void EmptyPictureSlots() {
     for (auto& slot : loaded) slot.reset();
 }

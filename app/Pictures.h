@@ -17,4 +17,4 @@ std::shared_ptr<fw::Picture> BlackFabricsVISs();   ///< black fabrics in visible
 std::shared_ptr<fw::Picture> BlackFabricsNIRsm();  ///< black fabrics in near infrared
 
 /// Empties every slot, so that the next request opens its file again. For tests only.
-void _EmptyPictureSlots();
+void EmptyPictureSlots();

@@ -188,7 +188,7 @@ void MeasureState(EmitraWindow& w, const PageState& s) {
         floor.hide();
         DeliverFrame();
         for (int k = 0; k < kWarmUpSteps + kStepsPerBlock; ++k) {
-            const double ms = TimeStep([&] { s.step(w, ++i); }, [&] { return canvas._PaintCount(); });
+            const double ms = TimeStep([&] { s.step(w, ++i); }, [&] { return canvas.PaintCount(); });
             if (k >= kWarmUpSteps) page.push_back(ms);
         }
     }

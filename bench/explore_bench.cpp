@@ -170,6 +170,6 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fw::_DestroyImplicitWindows();
+    fw::DestroyImplicitWindows();
     return 0;
 }

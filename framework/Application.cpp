@@ -125,13 +125,13 @@ void _UnhandledException(std::exception_ptr error) {
     }
 }
 
-bool _UnhandledExceptionReported() {
+bool UnhandledExceptionReported() {
     return State().exceptionReported;
 }
 
 int RuntimeExit(int exitCode) {
     RunTime& state = State();
-    _DestroyImplicitWindows();
+    DestroyImplicitWindows();
     state.application.reset();
     state.ownApplication.reset();
     return exitCode;

@@ -63,7 +63,7 @@ void Quit(int exitCode = 0);
 /// then ends with a non-zero exit code (the event loop, if running, is left with code 1).
 void _UnhandledException(std::exception_ptr error);
 /// True once an unhandled exception has been reported.
-bool _UnhandledExceptionReported();
+bool UnhandledExceptionReported();
 /// Releases the windows, the application object and the toolkit; returns the exit code to use.
 int RuntimeExit(int exitCode);
 

@@ -107,8 +107,7 @@ void Graphics::FillRect(double x, double y, double width, double height) {
     backend_.FillRect(state_, x, y, width, height);
 }
 
-void Graphics::DrawString(std::string_view text, double x, double y, double /*wrapWidth*/,
-                          bool /*condense*/) {
+void Graphics::DrawString(std::string_view text, double x, double y) {
     backend_.DrawString(state_, text, x, y);
 }
 

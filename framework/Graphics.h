@@ -92,9 +92,8 @@ public:
 
     void DrawLine(double x1, double y1, double x2, double y2);
     void FillRect(double x, double y, double width, double height);
-    /// Text with its baseline at y. The wrap width is always 0 (no wrapping) and condensing is never asked
-    /// for in this program; both are accepted for the call form and ignored.
-    void DrawString(std::string_view text, double x, double y, double wrapWidth = 0, bool condense = false);
+    /// Text with its baseline at y, on one line.
+    void DrawString(std::string_view text, double x, double y);
     void DrawObject(const StringShape& shape, double x, double y);
     /// The source rectangle of the picture stretched over the destination rectangle.
     void DrawPicture(const Picture& picture, double x, double y, double width, double height, double sourceX,

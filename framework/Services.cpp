@@ -159,7 +159,7 @@ bool ExportPicture(const Picture& picture, std::string_view proposedName) {
     return true;
 }
 
-void _ForgetExportFolder() {
+void ForgetExportFolder() {
     lastExportFolder.clear();
 }
 

@@ -70,7 +70,7 @@ void MsgBox(std::string_view text, MessageIcon icon = MessageIcon::Information);
 /// user's Pictures folder (the home folder when there is none).
 bool ExportPicture(const Picture& picture, std::string_view proposedName = "Graph");
 /// Forgets the folder last saved to, as at the start of a run (for tests).
-void _ForgetExportFolder();
+void ForgetExportFolder();
 /// Writes a picture in a format; True only when the whole file was written. An existing target that is not
 /// a regular file (or a link to one), such as a folder, a named pipe or a device, is left alone: False.
 bool WritePicture(const Picture& picture, const std::filesystem::path& path, PictureFormat format);

@@ -24,7 +24,7 @@ class ContentWidget : public QWidget {
   protected:
     void resizeEvent(QResizeEvent* event) override {
         QWidget::resizeEvent(event);
-        Dispatch([this] { owner_._Relayout(); });
+        Dispatch([this] { owner_.Relayout(); });
     }
 
   private:
@@ -150,7 +150,7 @@ void Window::Resize(int width, int height) {
     impl_->content->resize(width, height);
     const QSize content = impl_->content->size();
     impl_->main->resize(content.width(), content.height() + impl_->MenuBarHeight(content.width()));
-    _Relayout();
+    Relayout();
 }
 
 int Window::MinWidth() const {
@@ -272,7 +272,7 @@ void Window::AddMenuAction(QWidget& menu, const MenuItem& item) {
         action->setShortcut(QKeySequence(ToQString(item.KeyboardShortcut())));
     action->setVisible(item.Visible());
     QObject::connect(action, &QAction::triggered,
-                     [this, name = item.Name()] { Dispatch([this, &name] { _ChooseMenuItem(name); }); });
+                     [this, name = item.Name()] { Dispatch([this, &name] { ChooseMenuItem(name); }); });
     menu.addAction(action);
 }
 
@@ -280,7 +280,7 @@ void Window::_AddMenuHandler(std::string itemName, std::function<bool()> handler
     menuHandlers_[std::move(itemName)] = std::move(handler);
 }
 
-bool Window::_ChooseMenuItem(std::string_view itemName) {
+bool Window::ChooseMenuItem(std::string_view itemName) {
     if (const auto handler = menuHandlers_.find(itemName);
         handler != menuHandlers_.end() && handler->second) {
         return handler->second();
@@ -312,7 +312,7 @@ Control& Window::_AddControl(std::string name, std::unique_ptr<Control> control)
     Control& added = *control;
     order_.push_back(&added);
     controls_.emplace(name, std::move(control));
-    added._Attach(*this, std::move(name), impl_->content);
+    added.Attach(*this, std::move(name), impl_->content);
     return added;
 }
 
@@ -325,10 +325,10 @@ void Window::ThrowMissingControl(std::string_view name) {
     throw NilObjectException("no control named \"" + std::string(name) + "\" of the asked class");
 }
 
-void Window::_Relayout() {
+void Window::Relayout() {
     for (Control* control : order_) {
-        control->_ApplyAnchoring(control->_DesignWindowWidth(), control->_DesignWindowHeight(), Width(),
-                                 Height());
+        control->ApplyAnchoring(control->DesignWindowWidth(), control->DesignWindowHeight(), Width(),
+                                Height());
     }
 }
 
@@ -384,7 +384,7 @@ void Window::ApplyProperty(const Property& p) {
     }
 }
 
-const PropertyValue* Window::_KeptProperty(std::string_view name) const {
+const PropertyValue* Window::KeptProperty(std::string_view name) const {
     const auto found = impl_->kept.find(name);
     return found == impl_->kept.end() ? nullptr : &found->second;
 }
@@ -403,11 +403,11 @@ Window* _GetImplicitWindow(std::string_view className) {
     return found == Registry().end() ? nullptr : found->second.get();
 }
 
-void _RegisterImplicitWindow(std::unique_ptr<Window> window) {
-    if (!window) throw NilObjectException("_RegisterImplicitWindow: no window given");
+void RegisterImplicitWindow(std::unique_ptr<Window> window) {
+    if (!window) throw NilObjectException("RegisterImplicitWindow: no window given");
     // Windows must go before the QApplication does, whoever ends the run.
     static const bool cleanupRegistered = [] {
-        qAddPostRoutine(_DestroyImplicitWindows);
+        qAddPostRoutine(DestroyImplicitWindows);
         return true;
     }();
     (void)cleanupRegistered;
@@ -415,7 +415,7 @@ void _RegisterImplicitWindow(std::unique_ptr<Window> window) {
     Registry()[name] = std::move(window);
 }
 
-void _DestroyImplicitWindows() {
+void DestroyImplicitWindows() {
     auto windows = std::move(Registry());
     Registry().clear();
     windows.clear();

@@ -3,7 +3,7 @@
 // Layout, CreateControls, AddMenuHandlers, then Event_Open. Sizes and positions are whole points; Width and
 // Height are the content area's (below the menu bar).
 // Implicit instances: one window per class, held by the layer's registry under the class's name;
-// _NewImplicitWindow registers the window before its hooks run, so during Event_Open the class's implicit
+// NewImplicitWindow registers the window before its hooks run, so during Event_Open the class's implicit
 // instance is already that window.
 
 #include <functional>
@@ -80,7 +80,7 @@ class Window : public PropertyTarget {
     /// Binds a menu entry, by name, to a handler of this window; it runs when the entry is chosen.
     void _AddMenuHandler(std::string itemName, std::function<bool()> handler);
     /// Chooses a menu entry as the user does (handler, quit or text editing); false when nothing handled it.
-    bool _ChooseMenuItem(std::string_view itemName);
+    bool ChooseMenuItem(std::string_view itemName);
 
     /// Registers a control under its name; it is placed from its design properties once applied.
     Control& _AddControl(std::string name, std::unique_ptr<Control> control);
@@ -103,9 +103,9 @@ class Window : public PropertyTarget {
     void ApplyProperty(const Property& property) override;
 
     /// Re-applies anchoring for the current content size (the layer calls it on every resize).
-    void _Relayout();
+    void Relayout();
     /// A design property the layer accepts without a visible effect, as it was applied; nullptr if never.
-    const PropertyValue* _KeptProperty(std::string_view name) const;
+    const PropertyValue* KeptProperty(std::string_view name) const;
 
   private:
     [[noreturn]] static void ThrowMissingControl(std::string_view name);
@@ -129,17 +129,17 @@ Window* _GetImplicitWindow(std::string_view className);
 
 /// Creates a window of class W, registers it as its class's implicit instance and runs its Constructor.
 /// W must have a static `kClassName`.
-void _RegisterImplicitWindow(std::unique_ptr<Window> window);
+void RegisterImplicitWindow(std::unique_ptr<Window> window);
 template <class W>
-W& _NewImplicitWindow() {
+W& NewImplicitWindow() {
     auto owned = std::make_unique<W>();
     W& window = *owned;
-    _RegisterImplicitWindow(std::move(owned));
+    RegisterImplicitWindow(std::move(owned));
     window.Constructor();
     return window;
 }
 
 /// Destroys every implicit window (for tests, and at the end of the run).
-void _DestroyImplicitWindows();
+void DestroyImplicitWindows();
 
 }  // namespace fw

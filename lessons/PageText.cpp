@@ -10,7 +10,7 @@ void DrawPageLines(fw::Graphics& g, std::span<const PageLine> lines, bool spaced
     g.SetForeColor(charts::kBlack);
     for (const PageLine& line : lines) {
         g.SetBold(line.bold);
-        g.DrawString(line.text, line.x, spaced ? line.ySpaced : line.yCompact, 0, false);
+        g.DrawString(line.text, line.x, spaced ? line.ySpaced : line.yCompact);
     }
 }
 

@@ -32,7 +32,7 @@ TEST_F(BigIdeasTest, OpeningTheMainWindowCreatesItHiddenAtTheMainWindowsHeight) 
         EXPECT_FALSE(b.Visible());
         EXPECT_EQ(b.Height(), c.height);
         EXPECT_EQ(b.Width(), 1000);
-        fw::_DestroyImplicitWindows();
+        fw::DestroyImplicitWindows();
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(BigIdeasTest, CloseButtonAndCloseBoxHideTheOneInstanceWithItsText) {
 TEST_F(BigIdeasTest, IsBuiltAgainFromItsDesignWhenTheLayerNoLongerHoldsIt) {
     EmitraWindow::ImplicitInstance();
     BigIdeasWindow::ImplicitInstance().BigIdeasTextArea().StyledText().SetText("old");
-    fw::_DestroyImplicitWindows();
+    fw::DestroyImplicitWindows();
     ASSERT_EQ(fw::_GetImplicitWindow(BigIdeasWindow::kClassName), nullptr);
     BigIdeasWindow& fresh = BigIdeasWindow::ImplicitInstance();
     EXPECT_EQ(fresh.Height(), 756);
@@ -106,7 +106,7 @@ TEST_F(BigIdeasTest, ControlsNeitherMoveNorStretchWhenTheWindowIsResized) {
         SCOPED_TRACE(s.width * 10000 + s.height);
         b.SetWidth(s.width);
         b.SetHeight(s.height);
-        b._Relayout();
+        b.Relayout();
         EXPECT_EQ(b.Width(), s.width);
         EXPECT_EQ(b.Height(), s.height);
         ExpectDesignGeometry(b);

@@ -16,7 +16,7 @@ class AppTest : public ::testing::Test {
         fw::SetPictureExportService(&exports);
     }
     void TearDown() override {
-        fw::_DestroyImplicitWindows();
+        fw::DestroyImplicitWindows();
         fw::SetScreenService(nullptr);
         fw::SetMessageBoxService(nullptr);
         fw::SetDocumentLauncher(nullptr);

@@ -133,7 +133,7 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
         launcher.launched.clear();
         launcher.opens = c.viewer;
 
-        EXPECT_TRUE(w._ChooseMenuItem("KeyTermsOpenKeyTerms"));  // the handler ran and said it handled it
+        EXPECT_TRUE(w.ChooseMenuItem("KeyTermsOpenKeyTerms"));  // the handler ran and said it handled it
 
         if (!c.launched) {
             EXPECT_EQ(messages.shown, std::vector<std::string>{kKeyTermsMissing});
@@ -179,7 +179,7 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLooksTheDocumentUpAfreshEveryTime) {
 }
 
 TEST_F(MenuCommandsTest, SaveGraphIsBoundToTheExportHandler) {
-    EXPECT_TRUE(w._ChooseMenuItem("FileSaveGraph"));
+    EXPECT_TRUE(w.ChooseMenuItem("FileSaveGraph"));
 }
 
 TEST_F(MenuCommandsTest, EditCommandsActOnTheFocusedTextArea) {
@@ -192,16 +192,16 @@ TEST_F(MenuCommandsTest, EditCommandsActOnTheFocusedTextArea) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(area.Text().empty());
 
-    EXPECT_TRUE(w._ChooseMenuItem("EditSelectAll"));
-    EXPECT_TRUE(w._ChooseMenuItem("EditCut"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditSelectAll"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditCut"));
     EXPECT_EQ(area.Text(), "");
-    EXPECT_TRUE(w._ChooseMenuItem("EditPaste"));
-    EXPECT_TRUE(w._ChooseMenuItem("EditPaste"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditPaste"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditPaste"));
     EXPECT_NE(area.Text().find("Key terms are in the File Menu.Explore"), std::string::npos);
-    EXPECT_TRUE(w._ChooseMenuItem("EditSelectAll"));
-    EXPECT_TRUE(w._ChooseMenuItem("EditClear"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditSelectAll"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditClear"));
     EXPECT_EQ(area.Text(), "");
-    EXPECT_TRUE(w._ChooseMenuItem("EditUndo"));
+    EXPECT_TRUE(w.ChooseMenuItem("EditUndo"));
     EXPECT_FALSE(area.Text().empty());
     EXPECT_EQ(other.Text(), otherText);  // only the focused area
 }

@@ -78,13 +78,13 @@ TEST_F(PageSwitchTest, PastFutureSunTakesTheSunsTemperatureAtTheTimeScrollBar) {
         w.TimeFromNowScrollBar().SetValue(c.v);
         w.TemperatureK = 0;  // whatever the scroll bar's own handler did, the switch must write these
         w.TimeFromNowOutLabel().SetText("");
-        const int paintsBefore = w.SunCanvas()._PaintCount();
+        const int paintsBefore = w.SunCanvas().PaintCount();
         ShowPage(kSunPage);
         EXPECT_EQ(w.TimeFromNowOutLabel().Text(), c.label);
         EXPECT_NEAR(w.TemperatureK, c.kelvin, 0.005);
         ExpectSpectrumOf(sun::CalculateSunTemperature(c.v / 10.0 - 4.5));
         QCoreApplication::processEvents();  // the requested repaint arrives from the event loop
-        EXPECT_GT(w.SunCanvas()._PaintCount(), paintsBefore);
+        EXPECT_GT(w.SunCanvas().PaintCount(), paintsBefore);
     }
 }
 

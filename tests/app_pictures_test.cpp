@@ -97,7 +97,7 @@ TEST_F(PicturesTest, LogoCanvasesGetTheLogoAsBackdropOrNoneWhenItIsMissing) {
         EmitraWindow& w = EmitraWindow::ImplicitInstance();  // no logo file: the canvases still exist
         for (const char* name : logoCanvases)
             EXPECT_EQ(w.ControlAs<fw::Canvas>(name).Backdrop(), nullptr) << name;
-        fw::_DestroyImplicitWindows();
+        fw::DestroyImplicitWindows();
     }
     WritePng("Brightnooksmall.png", 150, 55);
     EmitraWindow& w = EmitraWindow::ImplicitInstance();

@@ -48,11 +48,11 @@ TEST_F(StartupTest, ClosingTheMainWindowOrExitEndsTheRunWithExitCodeZero) {
             if (std::string(way) == "close box")
                 w.Close();
             else
-                w._ChooseMenuItem("FileQuit");
+                w.ChooseMenuItem("FileQuit");
         });
         EXPECT_EQ(_Main(), 0);
         EXPECT_TRUE(messages.shown.empty());
-        fw::_DestroyImplicitWindows();
+        fw::DestroyImplicitWindows();
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(StartupTest, AnExceptionFromAHandlerIsReportedAndEndsTheRunWithANonZeroCo
 
 TEST_F(StartupTest, AnExceptionThatEscapesStartUpIsReportedAndNoLoopRuns) {
     // Another window holds the main window's name: asking for the main window fails during start-up.
-    fw::_RegisterImplicitWindow(std::make_unique<fw::Window>(EmitraWindow::kClassName));
+    fw::RegisterImplicitWindow(std::make_unique<fw::Window>(EmitraWindow::kClassName));
     EXPECT_EQ(_Main(), 1);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(Contains(messages.shown[0], "NilObjectException")) << messages.shown[0];

@@ -435,7 +435,7 @@ TEST_F(MainWindowTest, OpenFitsTheWindowToTheScreenAndCentresIt) {
         EXPECT_EQ(w.Top(), c.top);
         EXPECT_EQ(w.Left(), c.left);
         EXPECT_EQ(BigIdeasWindow::ImplicitInstance().Height(), c.height);
-        fw::_DestroyImplicitWindows();
+        fw::DestroyImplicitWindows();
     }
 }
 
@@ -452,7 +452,7 @@ TEST_F(MainWindowTest, ControlsFollowTheirAnchoredEdgesWhenTheWindowIsResized) {
     EmitraWindow& w = Open();
     w.SetWidth(1200);
     w.SetHeight(900);
-    w._Relayout();
+    w.Relayout();
     const int dx = 176, dy = 132;
     QWidget* content = w.RadTabPanel().Widget()->parentWidget();
     for (const ControlDesign& d : kControls) {

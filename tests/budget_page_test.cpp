@@ -48,7 +48,7 @@ class BudgetPageTest : public AppTest {
     }
     /// Lets the event loop deliver what was asked for (repaints).
     static void Settle() { QCoreApplication::processEvents(); }
-    int Paints() { return w->RadiationBudgetCanvas()._PaintCount(); }
+    int Paints() { return w->RadiationBudgetCanvas().PaintCount(); }
 
     /// The surface in use and its two labels.
     struct Surface {

@@ -121,12 +121,12 @@ TEST_F(ExplorePageTest, ScrollBarMoveRelabelsRecomputesAndRepaints) {
     for (const Case& c :
          {Case{6000, "6,000 K"}, Case{10000, "10,000 K"}, Case{273, "273 K"}, Case{5000, "5,000 K"}}) {
         SCOPED_TRACE(c.value);
-        const int paints = w.EmitraCanvas()._PaintCount();
+        const int paints = w.EmitraCanvas().PaintCount();
         w.TemperatureScrollBar().SetValue(c.value);
         EXPECT_EQ(w.TemperatureOutLabel().Text(), c.label);
         ExpectSpectrumOf(c.value);
         Settle();
-        EXPECT_GT(w.EmitraCanvas()._PaintCount(), paints);
+        EXPECT_GT(w.EmitraCanvas().PaintCount(), paints);
     }
 }
 
@@ -193,10 +193,10 @@ TEST_F(ExplorePageTest, OptionsRepaintWithoutTouchingTheTemperatureOrTheSpectrum
     };
     for (const auto& [name, change] : changes) {
         SCOPED_TRACE(name);
-        const int paints = w.EmitraCanvas()._PaintCount();
+        const int paints = w.EmitraCanvas().PaintCount();
         change();
         Settle();
-        EXPECT_GT(w.EmitraCanvas()._PaintCount(), paints);
+        EXPECT_GT(w.EmitraCanvas().PaintCount(), paints);
         EXPECT_EQ(w.TemperatureK, 6000);
         EXPECT_EQ(w.Emax, emax);
         EXPECT_EQ(w.Sf, spectrum);

@@ -311,13 +311,13 @@ TEST_F(SaveGraphTest, DrawingForTheExportHasThePaintingsEffectsAndNoOthers) {
         WindowState::MakeStale(*w);
         const WindowState stale = WindowState::Of(*w);
         fw::Canvas* canvas = pageCanvas(page);
-        const int paints = canvas ? canvas->_PaintCount() : 0;
+        const int paints = canvas ? canvas->PaintCount() : 0;
 
         SaveGraph();
         QCoreApplication::processEvents();
         const WindowState exported = WindowState::Of(*w);
         if (canvas) {
-            EXPECT_EQ(canvas->_PaintCount(), paints);  // the on-screen chart is left alone
+            EXPECT_EQ(canvas->PaintCount(), paints);  // the on-screen chart is left alone
         }
         EXPECT_EQ(exported.sf, spectrum);  // no spectrum recomputed
 
@@ -352,7 +352,7 @@ TEST_F(SaveGraphTest, TheMenuEntryAndCtrlSSaveOnEveryPage) {
         SCOPED_TRACE(page);
         ShowPage(page);
         messages.shown.clear();
-        EXPECT_TRUE(w->_ChooseMenuItem("FileSaveGraph"));
+        EXPECT_TRUE(w->ChooseMenuItem("FileSaveGraph"));
         EXPECT_EQ(messages.shown, kSaved);
 
         // The key press as the user makes it, on the active main window.

@@ -61,7 +61,7 @@ TEST(RecordingBackendTest, KeepsEachOperationWithItsState) {
     g.DrawLine(1, 2, 3, 4);
     g.SetTextSize(24);
     g.SetBold(true);
-    g.DrawString("Title", 300, 40, 0, false);
+    g.DrawString("Title", 300, 40);
     StringShape shape;
     shape.SetText("Energy");
     shape.SetRotation(-1.57);

@@ -149,7 +149,7 @@ TEST_F(ServicesTest, TheDialogStartsInPicturesThenWhereThePictureWasLastSaved) {
     fs::create_directories(user);
     qputenv("HOME", QByteArray::fromStdString(user.native()));
     qunsetenv("XDG_CONFIG_HOME");
-    _ForgetExportFolder();
+    ForgetExportFolder();
     Picture picture(80, 70);
 
     ExportPicture(picture, "Sun's Power Spectrum");                  // cancelled
@@ -166,7 +166,7 @@ TEST_F(ServicesTest, TheDialogStartsInPicturesThenWhereThePictureWasLastSaved) {
     ExportPicture(picture, "Graph");
     EXPECT_EQ(export_.proposed, Folder() / "Graph.png");
 
-    _ForgetExportFolder();
+    ForgetExportFolder();
     qputenv("HOME", home);
     if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
 }
@@ -262,7 +262,7 @@ TEST_F(ServicesTest, AnExceptionFromAHandlerIsReportedAndEndsTheRunWithOne) {
     PushButton button;
     button.SetActionHandler([](PushButton&) { throw NilObjectException("the Big Ideas window is gone"); });
     button.Push();  // Qt never sees the exception
-    EXPECT_TRUE(_UnhandledExceptionReported());
+    EXPECT_TRUE(UnhandledExceptionReported());
     EXPECT_EQ(messages_.shown,
               std::vector<std::string>{"An unexpected error occurred: the Big Ideas window is gone "
                                        "(fw::NilObjectException)"});

@@ -99,7 +99,7 @@ class WidgetsTest : public ::testing::Test {
     void TearDown() override {
         ScriptedWindow::layout = ScriptedWindow::createControls = ScriptedWindow::open =
             ScriptedWindow::close = nullptr;
-        _DestroyImplicitWindows();
+        DestroyImplicitWindows();
     }
 };
 
@@ -116,14 +116,14 @@ TEST_F(WidgetsTest, RefreshLeadsToAPaintFromTheEventLoop) {
         paintedWidth = g.Width();
     });
     window.Show();
-    ASSERT_TRUE(PumpUntil([&] { return canvas._PaintCount() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return canvas.PaintCount() > 0; }));
     Pump();
     const int before = paints;
 
     canvas.Refresh(true);
     EXPECT_EQ(paints, before);  // not drawn within the call
     ASSERT_TRUE(PumpUntil([&] { return paints > before; }));
-    EXPECT_EQ(canvas._PaintCount(), paints);
+    EXPECT_EQ(canvas.PaintCount(), paints);
     EXPECT_EQ(paintedWidth, 120);
 }
 
@@ -313,8 +313,8 @@ TEST_F(WidgetsTest, TabPanelShowsThePageAndRunsChangeBeforeItPaints) {
     EXPECT_EQ(tabs.PanelCount(), 3);
     EXPECT_EQ(tabs.Caption(2), "Past/Future Sun");
     window.Show();
-    ASSERT_TRUE(PumpUntil([&] { return overview._PaintCount() > 0; }));
-    EXPECT_EQ(explore._PaintCount(), 0);
+    ASSERT_TRUE(PumpUntil([&] { return overview.PaintCount() > 0; }));
+    EXPECT_EQ(explore.PaintCount(), 0);
     EXPECT_FALSE(explore.Widget()->isVisible());
 
     struct Seen {
@@ -325,13 +325,13 @@ TEST_F(WidgetsTest, TabPanelShowsThePageAndRunsChangeBeforeItPaints) {
     std::vector<Seen> seen;
     tabs.SetChangeHandler([&](TabPanel& t) {
         Canvas& shown = t.Value() == 1 ? explore : sun;
-        seen.push_back({t.Value(), shown.Widget()->isVisible(), shown._PaintCount()});
+        seen.push_back({t.Value(), shown.Widget()->isVisible(), shown.PaintCount()});
     });
 
     tabs.SetValue(1);  // by the program
-    ASSERT_TRUE(PumpUntil([&] { return explore._PaintCount() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return explore.PaintCount() > 0; }));
     static_cast<QTabWidget*>(tabs.Widget())->tabBar()->setCurrentIndex(2);  // by the user
-    ASSERT_TRUE(PumpUntil([&] { return sun._PaintCount() > 0; }));
+    ASSERT_TRUE(PumpUntil([&] { return sun.PaintCount() > 0; }));
 
     ASSERT_EQ(seen.size(), 2u);
     for (const auto& s : seen) {
@@ -430,8 +430,8 @@ TEST_F(WidgetsTest, TheDesignListSetsTheWindow) {
     EXPECT_EQ(window.Title(), "Sableform Radiation");
     EXPECT_EQ(window.Widget()->windowTitle(), "Sableform Radiation");
     EXPECT_EQ(window.BackColor(), RGB(255, 255, 240));
-    ASSERT_NE(window._KeptProperty("Frame"), nullptr);
-    EXPECT_EQ(std::get<std::int64_t>(*window._KeptProperty("Frame")), 0);
+    ASSERT_NE(window.KeptProperty("Frame"), nullptr);
+    EXPECT_EQ(std::get<std::int64_t>(*window.KeptProperty("Frame")), 0);
 
     window.SetHeight(600);  // below the minimum
     EXPECT_EQ(window.Height(), 700);
@@ -464,7 +464,7 @@ TEST_F(WidgetsTest, DuringOpenTheImplicitInstanceIsTheWindowBeingOpened) {
         seen = _GetImplicitWindow(ScriptedWindow::kClassName);
         EXPECT_TRUE(seen != nullptr && !seen->Visible());
     };
-    ScriptedWindow& window = _NewImplicitWindow<ScriptedWindow>();
+    ScriptedWindow& window = NewImplicitWindow<ScriptedWindow>();
     EXPECT_EQ(seen, &window);
     EXPECT_EQ(_GetImplicitWindow(ScriptedWindow::kClassName), &window);
     EXPECT_EQ(_GetImplicitWindow("Other.Other"), nullptr);
@@ -478,8 +478,8 @@ TEST_F(WidgetsTest, ADesignVisibleWindowShowsOnceBuiltUnlessItsOpenHidesIt) {
         ScriptedWindow::open = [&](ScriptedWindow& w) {
             if (hideInOpen) w.Hide();
         };
-        EXPECT_EQ(_NewImplicitWindow<ScriptedWindow>().Visible(), !hideInOpen) << hideInOpen;
-        _DestroyImplicitWindows();
+        EXPECT_EQ(NewImplicitWindow<ScriptedWindow>().Visible(), !hideInOpen) << hideInOpen;
+        DestroyImplicitWindows();
     }
 }
 
@@ -490,7 +490,7 @@ TEST_F(WidgetsTest, HidingAndClosingKeepTheWindow) {
         Add<TextArea>(w, "Text", Placed(10, 10, 100, 50, "LT"));
     };
     ScriptedWindow::close = [&](ScriptedWindow&) { ++closes; };
-    ScriptedWindow& window = _NewImplicitWindow<ScriptedWindow>();
+    ScriptedWindow& window = NewImplicitWindow<ScriptedWindow>();
     window.ControlAs<TextArea>("Text").SetText("kept");
     window.Show();
     window.SetLeft(50);
@@ -533,7 +533,7 @@ TEST_F(WidgetsTest, KeyboardOrderFollowsPageThenTabIndex) {
         Add<Canvas>(w, "NoFocus", OnPage(Placed(0, 60, 50, 20, "LT").Integer("TabIndex", 2), 1));
         Add<PushButton>(w, "First", OnPage(Placed(0, 90, 50, 20, "LT").Integer("TabIndex", 1), 1));
     };
-    ScriptedWindow& w = _NewImplicitWindow<ScriptedWindow>();
+    ScriptedWindow& w = NewImplicitWindow<ScriptedWindow>();
     QWidget* first = w._ControlByName("First")->Widget();
     QWidget* second = w._ControlByName("Second")->Widget();
     QWidget* onB = w._ControlByName("OnB")->Widget();
@@ -622,7 +622,7 @@ TEST_F(WidgetsTest, ChoosingAnEntryRunsItsHandlerOrQuits) {
     });
     FindAction(*window.Widget()->menuBar(), "Save Graph")->trigger();
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(window._ChooseMenuItem("NoSuchEntry"));
+    EXPECT_FALSE(window.ChooseMenuItem("NoSuchEntry"));
 
     FindAction(*window.Widget()->menuBar(), "E&xit")->trigger();
     EXPECT_EQ(_RuntimeRun(), 0);  // quit before the loop ran: the loop returns at once
@@ -656,7 +656,7 @@ TEST_F(WidgetsTest, EditEntriesEditTheFocusedTextArea) {
 
     button.Widget()->setFocus();
     ASSERT_TRUE(PumpUntil([&] { return QApplication::focusWidget() == button.Widget(); }));
-    EXPECT_FALSE(window._ChooseMenuItem("EditSelectAll"));  // no text area has the focus
+    EXPECT_FALSE(window.ChooseMenuItem("EditSelectAll"));  // no text area has the focus
 }
 
 // ---- Text --------------------------------------------------------------------------------------------

@@ -272,7 +272,7 @@ class LessonPagesWindowTest : public AppTest {
     /// The window at a height, its controls anchored for it.
     void Resize(int height) {
         w->SetHeight(height);
-        w->_Relayout();
+        w->Relayout();
     }
     /// Baseline of a line of a canvas's drawing, painted as the canvas paints.
     static double BaselineOf(fw::Canvas& canvas, std::string_view text) {
@@ -304,10 +304,10 @@ TEST_F(LessonPagesWindowTest, PagesTakeTheirLayoutFromTheWindowsHeight) {
 TEST_F(LessonPagesWindowTest, ChoosingARowRepaintsTheCanvasWithThatRowsContent) {
     fw::Canvas& canvas = w->IntroductionCanvas();
     QCoreApplication::processEvents();
-    const int paints = canvas._PaintCount();
+    const int paints = canvas.PaintCount();
     w->IntroductionPopupMenu().SetListIndex(5);
     QCoreApplication::processEvents();
-    EXPECT_GT(canvas._PaintCount(), paints);
+    EXPECT_GT(canvas.PaintCount(), paints);
 
     fw::RecordingGraphics rec(canvas.Width(), canvas.Height());
     canvas._Paint(rec.g);

@@ -20,10 +20,10 @@ class PictureFolderTest : public AppTest {
         AppTest::SetUp();
         folder = temporary.Path();
         fw::SetApplicationFolder(folder);
-        _EmptyPictureSlots();
+        EmptyPictureSlots();
     }
     void TearDown() override {
-        _EmptyPictureSlots();
+        EmptyPictureSlots();
         AppTest::TearDown();
     }
     /// Saves the image as a PNG file in the folder.

@@ -47,7 +47,7 @@ class SunPageTest : public AppTest {
     /// Lets the event loop deliver what was asked for (repaints).
     static void Settle() { QCoreApplication::processEvents(); }
     QScrollBar& Bar() { return *qobject_cast<QScrollBar*>(w->TimeFromNowScrollBar().Widget()); }
-    int Paints() { return w->SunCanvas()._PaintCount(); }
+    int Paints() { return w->SunCanvas().PaintCount(); }
 
     /// The label, the temperature and the spectrum belong to scroll bar position v, whose Sun has about
     /// `kelvin`.
