@@ -33,11 +33,7 @@ std::string TextAreaDesign() {
 }  // namespace
 
 BigIdeasWindow& BigIdeasWindow::ImplicitInstance() {
-    if (fw::Window* existing = fw::_GetImplicitWindow(kClassName)) {
-        if (auto* window = dynamic_cast<BigIdeasWindow*>(existing)) return *window;
-        throw fw::NilObjectException("the implicit window of BigIdeasWindow is of another class");
-    }
-    return fw::NewImplicitWindow<BigIdeasWindow>();
+    return fw::ImplicitInstanceOf<BigIdeasWindow>();
 }
 
 void BigIdeasWindow::Layout() {

@@ -21,11 +21,7 @@ EmitraWindow::EmitraWindow() : fw::Window(kClassName), Sf(model::kSpectrumSize, 
 EmitraWindow::~EmitraWindow() = default;
 
 EmitraWindow& EmitraWindow::ImplicitInstance() {
-    if (fw::Window* existing = fw::_GetImplicitWindow(kClassName)) {
-        if (auto* window = dynamic_cast<EmitraWindow*>(existing)) return *window;
-        throw fw::NilObjectException("the implicit window of EmitraWindow is of another class");
-    }
-    return fw::NewImplicitWindow<EmitraWindow>();
+    return fw::ImplicitInstanceOf<EmitraWindow>();
 }
 
 void EmitraWindow::Layout() {

@@ -17,6 +17,7 @@
 #include "framework/Controls.h"
 #include "framework/Menu.h"
 #include "framework/PropertyList.h"
+#include "framework/Types.h"
 
 class QMainWindow;
 class QMenu;
@@ -137,6 +138,18 @@ W& NewImplicitWindow() {
     RegisterImplicitWindow(std::move(owned));
     window.Constructor();
     return window;
+}
+
+/// The implicit instance of window class W: created, built and opened on the first call.
+/// NilObjectException when a window of another class holds W's class name.
+template <class W>
+W& ImplicitInstanceOf() {
+    if (Window* existing = _GetImplicitWindow(W::kClassName)) {
+        if (auto* window = dynamic_cast<W*>(existing)) return *window;
+        throw NilObjectException(std::string("the implicit window of ") + W::kClassName +
+                                 " is of another class");
+    }
+    return NewImplicitWindow<W>();
 }
 
 /// Destroys every implicit window (for tests, and at the end of the run).
