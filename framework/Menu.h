@@ -12,7 +12,7 @@
 namespace fw {
 
 class MenuItem {
-public:
+  public:
     MenuItem() = default;
     virtual ~MenuItem() = default;
     MenuItem(const MenuItem&) = delete;
@@ -43,7 +43,7 @@ public:
     /// The item of that name anywhere below this one, or nullptr.
     MenuItem* _Lookup(std::string_view name) const;
 
-private:
+  private:
     std::string name_, text_, shortcut_;
     bool autoEnable_ = true, visible_ = true;
     std::vector<std::shared_ptr<MenuItem>> children_;
@@ -51,7 +51,7 @@ private:
 
 /// The entry that quits the application.
 class QuitMenuItem : public MenuItem {
-public:
+  public:
     bool IsQuit() const override { return true; }
 };
 

@@ -10,7 +10,7 @@ class QTextEdit;
 namespace fw {
 
 class StyledText {
-public:
+  public:
     explicit StyledText(QTextEdit& edit) : edit_(edit) {}
     /// The whole text, its paragraphs separated by Chr(13).
     std::string Text() const;
@@ -25,7 +25,7 @@ public:
     std::string FontAt(std::int64_t position) const;
     double SizeAt(std::int64_t position) const;
 
-private:
+  private:
     QTextEdit& edit_;
 };
 

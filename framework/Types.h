@@ -32,17 +32,17 @@ constexpr std::uint32_t ColorValue(Color c) {
 
 /// Base of every error the layer raises.
 class RuntimeException : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 /// A window, control, picture or other object that was needed is not there.
 class NilObjectException : public RuntimeException {
-public:
+  public:
     using RuntimeException::RuntimeException;
 };
 /// An index outside an array's or a list's bounds.
 class OutOfBoundsException : public RuntimeException {
-public:
+  public:
     using RuntimeException::RuntimeException;
 };
 
