@@ -1,5 +1,6 @@
 #include "framework/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -84,6 +85,60 @@ void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
         last = q;
     }
     out.append(last);
+}
+
+/** Width [device pixels] of the pieces a long stroke is drawn in. */
+constexpr double kPieceWidth = 512;
+
+bool RunsLeftToRight(const QPolygonF& polyline) {
+    for (qsizetype i = 1; i < polyline.size(); ++i) {
+        if (polyline[i].x() < polyline[i - 1].x()) return false;
+    }
+    return true;
+}
+
+/** The smallest of 1, 2, 4 and 8 drawing units that is a whole number of device pixels and starts on a
+ *  pixel edge under the transform, or 0 when none is. */
+double WholePixelStep(const QTransform& device) {
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.dx() != std::floor(device.dx()))
+        return 0;
+    for (double step : {1.0, 2.0, 4.0, 8.0}) {
+        if (step * device.m11() == std::floor(step * device.m11())) return step;
+    }
+    return 0;
+}
+
+/** Strokes a polyline with the painter's pen as painter.drawPolyline does, pixel for pixel. Qt's
+ *  antialiasing rasterizer spends most of a long curve's time on the rows of its outline, at a cost that
+ *  grows faster than their length; a curve that runs left to right is drawn instead in pieces of columns,
+ *  each clipped to its columns and holding every vertex whose stroke reaches them, so that in those columns
+ *  its outline, and with it every pixel, is the whole curve's. */
+void StrokePolyline(QPainter& painter, const QPolygonF& polyline) {
+    const QTransform device = painter.deviceTransform();
+    const double step = WholePixelStep(device);
+    const double x0 = polyline.first().x();
+    const double x1 = polyline.last().x();
+    const int pieces = static_cast<int>((x1 - x0) * device.m11() / kPieceWidth);
+    if (step == 0 || pieces < 2 || painter.hasClipping() || !RunsLeftToRight(polyline)) {
+        painter.drawPolyline(polyline);
+        return;
+    }
+    // Caps and joins reach half the pen's width beyond the points, antialiased edges a pixel more.
+    const double reach = painter.pen().widthF() + 2;
+    const QRectF bounds = polyline.boundingRect().adjusted(-reach, -reach, reach, reach);
+    qsizetype first = 0;
+    double left = bounds.left();
+    for (int k = 1; k <= pieces; ++k) {
+        const double right =
+            k == pieces ? bounds.right() : std::round((x0 + (x1 - x0) * k / pieces) / step) * step;
+        qsizetype last = first;
+        while (last + 1 < polyline.size() && polyline[last].x() < right + reach) ++last;
+        painter.setClipRect(QRectF(left, bounds.top(), right - left, bounds.height()));
+        painter.drawPolyline(polyline.constData() + first, static_cast<int>(last - first + 1));
+        while (first + 1 < polyline.size() && polyline[first + 1].x() <= right - reach) ++first;
+        left = right;
+    }
+    painter.setClipping(false);
 }
 
 }  // namespace
@@ -186,9 +241,12 @@ const DrawOp* RecordingBackend::FindText(std::string_view text) const {
 // The painter's pen and font are changed only when the state asks for different ones, and consecutive lines
 // drawn in one colour and width go to the painter in one drawLines call from a reused buffer.
 struct QPainterBackend::Impl {
-    explicit Impl(QPainter& p) : painter(p) { lines.reserve(1024); }
+    using Stroking = QPainterBackend::Stroking;
+
+    Impl(QPainter& p, Stroking s) : painter(p), stroking(s) { lines.reserve(1024); }
 
     QPainter& painter;
+    Stroking stroking;
     QVector<QLineF> lines;
     Color lineColor{};
     double lineWidth = 0;
@@ -247,7 +305,11 @@ struct QPainterBackend::Impl {
                 painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,
                                     Qt::SquareCap, Qt::RoundJoin));
                 havePen = false;
-                painter.drawPolyline(merged);
+                if (stroking == Stroking::InPieces) {
+                    StrokePolyline(painter, merged);
+                } else {
+                    painter.drawPolyline(merged);
+                }
             }
             chain.clear();
         };
@@ -268,7 +330,8 @@ struct QPainterBackend::Impl {
     }
 };
 
-QPainterBackend::QPainterBackend(QPainter& painter) : impl_(std::make_unique<Impl>(painter)) {}
+QPainterBackend::QPainterBackend(QPainter& painter, Stroking stroking)
+    : impl_(std::make_unique<Impl>(painter, stroking)) {}
 
 QPainterBackend::~QPainterBackend() {
     impl_->FlushLines();

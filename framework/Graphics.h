@@ -27,7 +27,7 @@ struct GraphicsState {
 
 /// A text object that can be turned: drawn with Graphics::DrawObject.
 class StringShape {
-public:
+  public:
     const std::string& Text() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
     const std::string& TextFont() const { return textFont_; }
@@ -43,7 +43,7 @@ public:
     double Rotation() const { return rotation_; }
     void SetRotation(double radians) { rotation_ = radians; }
 
-private:
+  private:
     std::string text_;
     std::string textFont_ = "Helvetica";
     double textSize_ = 12;
@@ -54,7 +54,7 @@ private:
 
 /// Where a Graphics sends its operations.
 class GraphicsBackend {
-public:
+  public:
     virtual ~GraphicsBackend() = default;
     virtual void DrawLine(const GraphicsState& s, double x1, double y1, double x2, double y2) = 0;
     virtual void FillRect(const GraphicsState& s, double x, double y, double width, double height) = 0;
@@ -72,7 +72,7 @@ public:
 
 /// The drawing context handed to Paint events and owned by pictures.
 class Graphics {
-public:
+  public:
     Graphics(GraphicsBackend& backend, int width, int height);
 
     int Width() const { return width_; }
@@ -100,7 +100,7 @@ public:
                      double sourceY, double sourceWidth, double sourceHeight);
     void Flush() { backend_.Flush(); }
 
-private:
+  private:
     GraphicsBackend& backend_;
     int width_;
     int height_;
@@ -124,7 +124,7 @@ struct DrawOp {
 
 /// Keeps every operation, for tests that read a drawing back.
 class RecordingBackend : public GraphicsBackend {
-public:
+  public:
     void DrawLine(const GraphicsState& s, double x1, double y1, double x2, double y2) override;
     void FillRect(const GraphicsState& s, double x, double y, double width, double height) override;
     void DrawString(const GraphicsState& s, std::string_view text, double x, double y) override;
@@ -139,7 +139,7 @@ public:
     const DrawOp* FindText(std::string_view text) const;
     void Clear() { ops_.clear(); }
 
-private:
+  private:
     std::vector<DrawOp> ops_;
 };
 
@@ -153,8 +153,10 @@ struct RecordingGraphics {
 /// Draws through a QPainter (canvases and pictures), antialiased. Consecutive lines in one state are
 /// batched into one painter call.
 class QPainterBackend : public GraphicsBackend {
-public:
-    explicit QPainterBackend(QPainter& painter);
+  public:
+    /// How long curves are stroked: in pieces of columns, or in one painter call; both give the same pixels.
+    enum class Stroking { InPieces, OneCall };
+    explicit QPainterBackend(QPainter& painter, Stroking stroking = Stroking::InPieces);
     ~QPainterBackend() override;
     void DrawLine(const GraphicsState& s, double x1, double y1, double x2, double y2) override;
     void FillRect(const GraphicsState& s, double x, double y, double width, double height) override;
@@ -165,7 +167,7 @@ public:
                      double sourceHeight) override;
     void Flush() override;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
