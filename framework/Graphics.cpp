@@ -111,10 +111,11 @@ double WholePixelStep(const QTransform& device) {
 }
 
 /** Strokes a polyline with the painter's pen as painter.drawPolyline does, pixel for pixel. Qt's
- *  antialiasing rasterizer spends most of a long curve's time on the rows of its outline, at a cost that
- *  grows faster than their length; a curve that runs left to right is drawn instead in pieces of columns,
- *  each clipped to its columns and holding every vertex whose stroke reaches them, so that in those columns
- *  its outline, and with it every pixel, is the whole curve's. */
+ *  antialiasing rasterizer works through a path in bands of rows, walking its whole outline for every band,
+ *  so a long curve's time grows faster than its length. A curve that runs left to right is drawn instead
+ *  in pieces of columns, each clipped to its columns and holding every vertex whose stroke reaches them:
+ *  a row's coverage is added up from the left, and in a piece's columns its outline gives every pixel the
+ *  whole curve's coverage. */
 void StrokePolyline(QPainter& painter, const QPolygonF& polyline) {
     const QTransform device = painter.deviceTransform();
     const double step = WholePixelStep(device);
