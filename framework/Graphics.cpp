@@ -91,6 +91,7 @@ void SimplifyChain(std::span<const QPointF> in, double tolerance, QPolygonF& out
 
 /** Width [device pixels] of the pieces a long stroke is drawn in. */
 constexpr double kPieceWidth = 512;
+constexpr double kMostPieces = 64;
 
 bool RunsLeftToRight(const QPolygonF& polyline) {
     for (qsizetype i = 1; i < polyline.size(); ++i) {
@@ -121,11 +122,12 @@ void StrokePolyline(QPainter& painter, const QPolygonF& polyline) {
     const double step = WholePixelStep(device);
     const double x0 = polyline.first().x();
     const double x1 = polyline.last().x();
-    const int pieces = static_cast<int>((x1 - x0) * device.m11() / kPieceWidth);
-    if (step == 0 || pieces < 2 || painter.hasClipping() || !RunsLeftToRight(polyline)) {
+    const double widths = (x1 - x0) * device.m11() / kPieceWidth;
+    if (step == 0 || !(widths >= 2) || painter.hasClipping() || !RunsLeftToRight(polyline)) {
         painter.drawPolyline(polyline);
         return;
     }
+    const int pieces = static_cast<int>(std::min(widths, kMostPieces));
     // Caps and joins reach half the pen's width beyond the points, antialiased edges a pixel more.
     const double reach = painter.pen().widthF() + 2;
     const QRectF bounds = polyline.boundingRect().adjusted(-reach, -reach, reach, reach);
