@@ -1,7 +1,10 @@
 #include "framework/Graphics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <span>
+#include <vector>
 
 #if defined(__x86_64__) || defined(_M_X64)
 #include <immintrin.h>
@@ -38,10 +41,10 @@ constexpr double kMergeTolerance = 0.1;
 /** Appends to `out` the vertices of the chain `in` that matter: a vertex is dropped while every vertex
  *  dropped since the last one kept lies within `tolerance` of the line from that kept vertex to the next
  *  one kept (the directions that pass all of them form a narrowing cone). */
-void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
+void SimplifyChain(std::span<const QPointF> in, double tolerance, QPolygonF& out) {
     out.clear();
-    out.append(in.first());
-    QPointF anchor = in.first();
+    out.append(in.front());
+    QPointF anchor = in.front();
     QPointF last = anchor;
     bool haveCone = false;
     QPointF left, right;  // unit directions bounding the cone, counter-clockwise and clockwise
@@ -57,7 +60,7 @@ void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
         right = QPointF(u.x() * c + u.y() * s, -u.x() * s + u.y() * c);
         return true;
     };
-    for (qsizetype i = 1; i < in.size(); ++i) {
+    for (std::size_t i = 1; i < in.size(); ++i) {
         const QPointF q = in[i];
         const QPointF v = q - anchor;
         if (!haveCone) {
@@ -84,6 +87,63 @@ void SimplifyChain(const QPolygonF& in, double tolerance, QPolygonF& out) {
         last = q;
     }
     out.append(last);
+}
+
+/** Width [device pixels] of the pieces a long stroke is drawn in. */
+constexpr double kPieceWidth = 512;
+constexpr double kMostPieces = 64;
+
+bool RunsLeftToRight(const QPolygonF& polyline) {
+    for (qsizetype i = 1; i < polyline.size(); ++i) {
+        if (polyline[i].x() < polyline[i - 1].x()) return false;
+    }
+    return true;
+}
+
+/** The smallest of 1, 2, 4 and 8 drawing units that is a whole number of device pixels and starts on a
+ *  pixel edge under the transform, or 0 when none is. */
+double WholePixelStep(const QTransform& device) {
+    if (device.type() > QTransform::TxScale || device.m11() <= 0 || device.dx() != std::floor(device.dx()))
+        return 0;
+    for (double step : {1.0, 2.0, 4.0, 8.0}) {
+        if (step * device.m11() == std::floor(step * device.m11())) return step;
+    }
+    return 0;
+}
+
+/** Strokes a polyline with the painter's pen as painter.drawPolyline does, pixel for pixel. Qt's
+ *  antialiasing rasterizer works through a path in bands of rows, walking its whole outline for every band,
+ *  so a long curve's time grows faster than its length. A curve that runs left to right is drawn instead
+ *  in pieces of columns, each clipped to its columns and holding every vertex whose stroke reaches them:
+ *  a row's coverage is added up from the left, and in a piece's columns its outline gives every pixel the
+ *  whole curve's coverage. */
+void StrokePolyline(QPainter& painter, const QPolygonF& polyline) {
+    const QTransform device = painter.deviceTransform();
+    const double step = WholePixelStep(device);
+    const double x0 = polyline.first().x();
+    const double x1 = polyline.last().x();
+    const double widths = (x1 - x0) * device.m11() / kPieceWidth;
+    if (step == 0 || !(widths >= 2) || painter.hasClipping() || !RunsLeftToRight(polyline)) {
+        painter.drawPolyline(polyline);
+        return;
+    }
+    const int pieces = static_cast<int>(std::min(widths, kMostPieces));
+    // Caps and joins reach half the pen's width beyond the points, antialiased edges a pixel more.
+    const double reach = painter.pen().widthF() + 2;
+    const QRectF bounds = polyline.boundingRect().adjusted(-reach, -reach, reach, reach);
+    qsizetype first = 0;
+    double left = bounds.left();
+    for (int k = 1; k <= pieces; ++k) {
+        const double right =
+            k == pieces ? bounds.right() : std::round((x0 + (x1 - x0) * k / pieces) / step) * step;
+        qsizetype last = first;
+        while (last + 1 < polyline.size() && polyline[last].x() < right + reach) ++last;
+        painter.setClipRect(QRectF(left, bounds.top(), right - left, bounds.height()));
+        painter.drawPolyline(polyline.constData() + first, static_cast<int>(last - first + 1));
+        while (first + 1 < polyline.size() && polyline[first + 1].x() <= right - reach) ++first;
+        left = right;
+    }
+    painter.setClipping(false);
 }
 
 }  // namespace
@@ -183,13 +243,17 @@ const DrawOp* RecordingBackend::FindText(std::string_view text) const {
 
 // ---- QPainterBackend ---------------------------------------------------------------------------------
 
-// The painter's pen and font are changed only when the state asks for different ones, and consecutive lines
-// drawn in one colour and width go to the painter in one drawLines call from a reused buffer.
+// The painter's pen and font are changed only when the state asks for different ones. Consecutive lines drawn
+// in one colour and width are kept as chains of joined lines until something else is drawn.
 struct QPainterBackend::Impl {
-    explicit Impl(QPainter& p) : painter(p) { lines.reserve(1024); }
+    using Stroking = QPainterBackend::Stroking;
+
+    Impl(QPainter& p, Stroking s) : painter(p), stroking(s) {}
 
     QPainter& painter;
-    QVector<QLineF> lines;
+    Stroking stroking;
+    std::vector<QPointF> points;           ///< the batched lines' chains, one after the other
+    std::vector<std::size_t> chainStarts;  ///< where each chain starts in points
     Color lineColor{};
     double lineWidth = 0;
 
@@ -220,67 +284,78 @@ struct QPainterBackend::Impl {
         fontBold = bold;
     }
 
-    QPolygonF chain;
     QPolygonF merged;
     QVector<QLineF> single;
+
+    /** Adds a line to the chain it continues, or starts a chain with it. */
+    void AddLine(QPointF from, QPointF to) {
+        if (points.empty() || points.back() != from) {
+            chainStarts.push_back(points.size());
+            points.push_back(from);
+        }
+        points.push_back(to);
+    }
+
+    /** Draws one chain: a single line joins the others drawn with the pen, longer chains are stroked. */
+    void DrawChain(std::span<const QPointF> chain, double pixel) {
+        if (chain.size() == 2) {
+            single.append(QLineF(chain[0], chain[1]));
+            return;
+        }
+        double length = 0;
+        for (std::size_t i = 1; i < chain.size(); ++i) {
+            const QPointF d = chain[i] - chain[i - 1];
+            length += std::sqrt(QPointF::dotProduct(d, d));  // hypot's care for overflow costs here
+        }
+        const bool dense = length < static_cast<double>(chain.size() - 1) * pixel;
+        SimplifyChain(chain, kMergeTolerance * pixel, merged);
+        painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,
+                            Qt::SquareCap, Qt::RoundJoin));
+        havePen = false;
+        if (stroking == Stroking::InPieces) {
+            StrokePolyline(painter, merged);
+        } else {
+            painter.drawPolyline(merged);
+        }
+    }
 
     /** Lines that join end to start form chains; a chain is drawn as one polyline through the vertices
      *  that matter. Antialiased segments shorter than a pixel, drawn one by one, overlap and darken the
      *  stroke's edges; such a dense chain is drawn a quarter wider to keep that look. */
     void FlushLines() {
-        if (lines.isEmpty()) return;
+        if (points.empty()) return;
         const QTransform& device = painter.deviceTransform();
         const double scale = std::sqrt(std::abs(device.determinant()));
         const double pixel = 1 / (scale > 0 ? scale : 1);  // one device pixel in drawing units
         single.clear();
-        auto flushChain = [&] {
-            if (chain.size() == 2) {
-                single.append(QLineF(chain[0], chain[1]));
-            } else if (chain.size() > 2) {
-                double length = 0;
-                for (qsizetype i = 1; i < chain.size(); ++i) {
-                    const QPointF d = chain[i] - chain[i - 1];
-                    length += std::sqrt(QPointF::dotProduct(d, d));  // hypot's care for overflow costs here
-                }
-                const bool dense = length < (chain.size() - 1) * pixel;
-                SimplifyChain(chain, kMergeTolerance * pixel, merged);
-                painter.setPen(QPen(ToQColor(lineColor), dense ? lineWidth * 1.25 : lineWidth, Qt::SolidLine,
-                                    Qt::SquareCap, Qt::RoundJoin));
-                havePen = false;
-                painter.drawPolyline(merged);
-            }
-            chain.clear();
-        };
-        for (const QLineF& l : lines) {
-            if (chain.isEmpty() || chain.back() != l.p1()) {
-                flushChain();
-                chain.append(l.p1());
-            }
-            chain.append(l.p2());
+        chainStarts.push_back(points.size());
+        for (std::size_t c = 0; c + 1 < chainStarts.size(); ++c) {
+            DrawChain(std::span(points).subspan(chainStarts[c], chainStarts[c + 1] - chainStarts[c]), pixel);
         }
-        flushChain();
         if (!single.isEmpty()) {
             UsePen(lineColor, lineWidth);
             painter.drawLines(single);
         }
-        lines.clear();
+        points.clear();
+        chainStarts.clear();
         ClearUpperVectorState();
     }
 };
 
-QPainterBackend::QPainterBackend(QPainter& painter) : impl_(std::make_unique<Impl>(painter)) {}
+QPainterBackend::QPainterBackend(QPainter& painter, Stroking stroking)
+    : impl_(std::make_unique<Impl>(painter, stroking)) {}
 
 QPainterBackend::~QPainterBackend() {
     impl_->FlushLines();
 }
 
 void QPainterBackend::DrawLine(const GraphicsState& s, double x1, double y1, double x2, double y2) {
-    if (!impl_->lines.isEmpty() && (s.foreColor != impl_->lineColor || s.penWidth != impl_->lineWidth)) {
+    if (!impl_->points.empty() && (s.foreColor != impl_->lineColor || s.penWidth != impl_->lineWidth)) {
         impl_->FlushLines();
     }
     impl_->lineColor = s.foreColor;
     impl_->lineWidth = s.penWidth;
-    impl_->lines.append(QLineF(x1, y1, x2, y2));
+    impl_->AddLine(QPointF(x1, y1), QPointF(x2, y2));
 }
 
 void QPainterBackend::FillRect(const GraphicsState& s, double x, double y, double width, double height) {

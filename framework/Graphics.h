@@ -154,7 +154,9 @@ struct RecordingGraphics {
 /// batched into one painter call.
 class QPainterBackend : public GraphicsBackend {
   public:
-    explicit QPainterBackend(QPainter& painter);
+    /// How long curves are stroked: in pieces of columns, or in one painter call; both give the same pixels.
+    enum class Stroking { InPieces, OneCall };
+    explicit QPainterBackend(QPainter& painter, Stroking stroking = Stroking::InPieces);
     ~QPainterBackend() override;
     void DrawLine(const GraphicsState& s, double x1, double y1, double x2, double y2) override;
     void FillRect(const GraphicsState& s, double x, double y, double width, double height) override;

@@ -74,14 +74,16 @@ TEST(BudgetPicture, FabricCurvesWhereTheRunIs) {
     EXPECT_TRUE(r.CurveAt(100, s.Emitted, kBlackFabricLayout.radiation, Bluish));
 }
 
-TEST(BudgetPicture, CoversEveryPixelAtAnyPixelRatio) {
-    for (const Scene& s : {Scene{.temperature = true}, Scene{.cycle = kBlackFabricCycle, .row = 2}}) {
+TEST(BudgetPicture, CoversEveryPixelAndStrokesInPiecesTheSamePixelsAtAnyPixelRatio) {
+    for (const Scene& s : {Scene{.temperature = true}, Scene{.cycle = kBlackFabricCycle, .row = 2},
+                           Scene{.temperature = true, .width = 1600}}) {
         const Prepared prepared(s);
+        const Drawing draw = [&](fw::Graphics& g) { DrawRadiationBudgetChart(g, prepared.input); };
         for (double ratio : kPixelRatios) {
-            SCOPED_TRACE("cycle " + std::to_string(s.cycle) + ", ratio " + std::to_string(ratio));
-            EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height, [&](fw::Graphics& g) {
-                DrawRadiationBudgetChart(g, prepared.input);
-            }));
+            SCOPED_TRACE("cycle " + std::to_string(s.cycle) + ", width " + std::to_string(s.width) +
+                         ", ratio " + std::to_string(ratio));
+            EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height, draw));
+            EXPECT_TRUE(SamePixelsInPieces(ratio, s.width, s.height, draw));
         }
     }
 }

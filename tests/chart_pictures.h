@@ -43,8 +43,11 @@ inline bool ColourNear(const QImage& image, double x, double y, bool (*colour)(Q
 
 using Drawing = std::function<void(fw::Graphics&)>;
 
+using Stroking = fw::QPainterBackend::Stroking;
+
 /// What a drawing of width x height points paints at a pixel ratio into an image that starts in one colour.
-inline QImage DrawnOver(const QColor& start, double pixelRatio, int width, int height, const Drawing& draw) {
+inline QImage DrawnOver(const QColor& start, double pixelRatio, int width, int height, const Drawing& draw,
+                        Stroking stroking = Stroking::InPieces) {
     QImage image(qRound(width * pixelRatio), qRound(height * pixelRatio),
                  QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
@@ -52,7 +55,7 @@ inline QImage DrawnOver(const QColor& start, double pixelRatio, int width, int h
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    fw::QPainterBackend backend(painter);
+    fw::QPainterBackend backend(painter, stroking);
     fw::Graphics g(backend, width, height);
     draw(g);
     backend.Flush();
@@ -64,6 +67,12 @@ inline QImage DrawnOver(const QColor& start, double pixelRatio, int width, int h
 inline bool CoversEveryPixel(double pixelRatio, int width, int height, const Drawing& draw) {
     return DrawnOver(Qt::white, pixelRatio, width, height, draw) ==
            DrawnOver(Qt::magenta, pixelRatio, width, height, draw);
+}
+/// Whether a drawing paints the same pixels with its long curves stroked in pieces as in one painter call
+/// each.
+inline bool SamePixelsInPieces(double pixelRatio, int width, int height, const Drawing& draw) {
+    return DrawnOver(Qt::white, pixelRatio, width, height, draw, Stroking::InPieces) ==
+           DrawnOver(Qt::white, pixelRatio, width, height, draw, Stroking::OneCall);
 }
 inline constexpr double kPixelRatios[] = {1, 1.25, 1.5, 2};
 

@@ -65,20 +65,35 @@ TEST(ChartPicture, ComparisonCurveInBlackOverTheBlueOne) {
     for (int nm : {10610, 20000}) EXPECT_FALSE(r.CurveAt(nm, Bluish)) << nm << " nm";
 }
 
+// 776 x 700 and 1552 x 700 points are whole pixels at every ratio.
+const Scene kPixelRatioScenes[] = {
+    {.kelvin = 273, .ci = 6, .bands = true, .details = true, .width = 776},
+    {.kelvin = 5000, .ci = 1, .scale = 1, .bands = true, .details = true, .width = 776},
+    {.kelvin = 5000, .width = 776},
+    {.kelvin = 273, .ci = 6, .bands = true, .details = true, .width = 1552},
+    {.kelvin = 273, .ci = 6, .scale = 1, .details = true, .width = 1552},
+    {.kelvin = 3000, .ci = 2, .width = 1552},
+};
+
 TEST(ChartPicture, CoversEveryPixelAtAnyPixelRatioWithOrWithoutBands) {
-    // 776 x 700 points are whole pixels at every ratio. Where the bands lie the white background leaves a
-    // hole.
-    const Scene scenes[] = {
-        {.kelvin = 273, .ci = 6, .bands = true, .details = true, .width = 776},
-        {.kelvin = 5000, .ci = 1, .scale = 1, .bands = true, .details = true, .width = 776},
-        {.kelvin = 5000, .width = 776},
-    };
-    for (const Scene& s : scenes) {
+    // Where the bands lie the white background leaves a hole.
+    for (const Scene& s : kPixelRatioScenes) {
         for (double ratio : kPixelRatios) {
             SCOPED_TRACE("scale " + std::to_string(s.scale) + ", bands " + std::to_string(s.bands) +
                          ", ratio " + std::to_string(ratio));
             EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height,
                                          [&](fw::Graphics& g) { DrawSpectrumChart(g, InputOf(s)); }));
+        }
+    }
+}
+
+TEST(ChartPicture, CurvesStrokedInPiecesPaintTheSamePixelsAtAnyPixelRatio) {
+    for (const Scene& s : kPixelRatioScenes) {
+        for (double ratio : kPixelRatios) {
+            SCOPED_TRACE("kelvin " + std::to_string(s.kelvin) + ", scale " + std::to_string(s.scale) +
+                         ", width " + std::to_string(s.width) + ", ratio " + std::to_string(ratio));
+            EXPECT_TRUE(SamePixelsInPieces(ratio, s.width, s.height,
+                                           [&](fw::Graphics& g) { DrawSpectrumChart(g, InputOf(s)); }));
         }
     }
 }
