@@ -58,13 +58,28 @@ class QtPictureExport : public PictureExportService {
         QStringList filters;
         for (const auto& f : kFormats) filters << f.filter;
         QString selected = filters.front();
-        const QString path = QFileDialog::getSaveFileName(
-            QApplication::activeWindow(), QString(), PathToQString(proposed), filters.join(";;"), &selected);
-        if (path.isEmpty()) return std::nullopt;
-        PictureFormat chosen = PictureFormat::Png;
-        for (const auto& f : kFormats)
-            if (selected == f.filter) chosen = f.format;
-        return SaveTarget(QStringToPath(path), chosen);
+        QString start = PathToQString(proposed);
+        for (;;) {
+            const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start,
+                                                              filters.join(";;"), &selected);
+            if (path.isEmpty()) return std::nullopt;
+            PictureFormat chosen = PictureFormat::Png;
+            for (const auto& f : kFormats)
+                if (selected == f.filter) chosen = f.format;
+            const std::filesystem::path typed = QStringToPath(path);
+            const Choice target = SaveTarget(typed, chosen);
+            if (!ReplacesUnaskedFile(typed, target.path) || ConfirmReplace(target.path)) return target;
+            start = PathToQString(target.path);  // not replaced: back to the dialog
+        }
+    }
+
+  private:
+    /// The question the dialog itself asks before it replaces a file.
+    static bool ConfirmReplace(const std::filesystem::path& file) {
+        const QString text = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                                 .arg(PathToQString(file.filename()));
+        return QMessageBox::warning(QApplication::activeWindow(), kAppTitle, text,
+                                    QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
     }
 };
 
@@ -145,6 +160,11 @@ PictureExportService::Choice SaveTarget(const std::filesystem::path& typed, Pict
     for (const auto& f : kFormats)
         if (f.format == chosen) withExtension += f.extensions.front();
     return {withExtension, chosen};
+}
+
+bool ReplacesUnaskedFile(const std::filesystem::path& typed, const std::filesystem::path& target) {
+    std::error_code error;
+    return target != typed && std::filesystem::exists(target, error);
 }
 
 void MsgBox(std::string_view text, MessageIcon icon) {

@@ -42,6 +42,10 @@ class PictureExportService {
 /// decides the format and the name is kept as typed; any other name gets the chosen format's extension.
 PictureExportService::Choice SaveTarget(const std::filesystem::path& typed, PictureFormat chosen);
 
+/// Whether saving to `target` would replace a file the dialog did not ask about: the extension was added
+/// to the typed name after the dialog closed, and a file of that name exists.
+bool ReplacesUnaskedFile(const std::filesystem::path& typed, const std::filesystem::path& target);
+
 class DocumentLauncher {
   public:
     virtual ~DocumentLauncher() = default;

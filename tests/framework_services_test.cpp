@@ -142,6 +142,26 @@ TEST(SaveTarget, ATypedExtensionDecidesTheFormatAndABareNameGetsTheFiltersOne) {
     }
 }
 
+TEST_F(ServicesTest, AnExtensionAddedAfterTheDialogNeverReplacesAFileUnasked) {
+    fs::create_directories(Folder() / "old.png");  // anything of that name counts
+    { std::ofstream(Folder() / "sun.jpg") << "picture"; }
+    struct Case {
+        const char* typed;
+        const char* target;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"sun", "sun.jpg", true},  // the dialog saw "sun", not "sun.jpg"
+        {"old", "old.png", true},
+        {"moon", "moon.png", false},    // nothing to replace
+        {"sun.jpg", "sun.jpg", false},  // typed whole: the dialog itself asked
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(ReplacesUnaskedFile(Folder() / c.typed, Folder() / c.target), c.asks);
+    }
+}
+
 TEST_F(ServicesTest, TheDialogStartsInPicturesThenWhereThePictureWasLastSaved) {
     const QByteArray home = qgetenv("HOME");
     const QByteArray config = qgetenv("XDG_CONFIG_HOME");
