@@ -57,11 +57,12 @@ class QtPictureExport : public PictureExportService {
     std::optional<Choice> ChooseFile(const std::filesystem::path& proposed) override {
         QStringList filters;
         for (const auto& f : kFormats) filters << f.filter;
+        const QString filterList = filters.join(";;");
         QString selected = filters.front();
         QString start = PathToQString(proposed);
         for (;;) {
             const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QString(), start,
-                                                              filters.join(";;"), &selected);
+                                                              filterList, &selected);
             if (path.isEmpty()) return std::nullopt;
             PictureFormat chosen = PictureFormat::Png;
             for (const auto& f : kFormats)

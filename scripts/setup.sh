@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the program and the tests need (only the missing ones).
+# Installs the Debian 12 packages the build, the program and the tests need, and any named as arguments
+# (only the missing ones): scripts/setup.sh [package ...]
 set -euo pipefail
 
 packages=(
@@ -11,6 +12,7 @@ packages=(
   binutils-mingw-w64-x86-64
   xvfb xauth
 )
+packages+=("$@")  # any further packages a caller needs
 
 missing=()
 for p in "${packages[@]}"; do

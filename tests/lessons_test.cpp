@@ -104,13 +104,15 @@ TEST(Challenges, FabricIntroductionHasTwoParagraphsOnTheLampExperiment) {
     EXPECT_EQ(Split(parts[0] + parts[1], CR).size(), 1u);
 }
 
+/// The terms question or answer n of a set must mention.
+struct NumberedTerms {
+    ChallengeSet set;
+    int n;
+    std::vector<std::string_view> terms;
+};
+
 TEST(Challenges, QuestionsStateTheirNumbersAndTerms) {
-    struct Case {
-        ChallengeSet set;
-        int n;
-        std::vector<std::string_view> terms;
-    };
-    const Case cases[] = {
+    const NumberedTerms cases[] = {
         {ChallengeSet::Explore,
          1,
          {"peak wavelength", "5000 K", "5100 K", "5200 K", "nanometers (nm", "one billionth of a meter"}},
@@ -148,7 +150,7 @@ TEST(Challenges, QuestionsStateTheirNumbersAndTerms) {
         {ChallengeSet::Fabric, 4, {"Fabric #1", "heat up and cool down"}},
         {ChallengeSet::Fabric, 5, {"daytime surface conditions", "long-term balance"}},
     };
-    for (const Case& c : cases) {
+    for (const NumberedTerms& c : cases) {
         SCOPED_TRACE(NameOf(c.set) + " " + std::to_string(c.n));
         ExpectMentions(Question(c.set, c.n), c.terms);
     }
@@ -223,12 +225,7 @@ TEST(BigIdeas, ParagraphCountsOfTheAnswersWithMoreThanOne) {
 }
 
 TEST(BigIdeas, AnswersStateTheirNumbersUnitsAndTerms) {
-    struct Case {
-        ChallengeSet set;
-        int n;
-        std::vector<std::string_view> terms;
-    };
-    const Case cases[] = {
+    const NumberedTerms cases[] = {
         {ChallengeSet::Explore,
          1,
          {"579.6 nm", "5000 K", "568.2 nm", "5100 K", "decrease of 11.4 nm", "100 K", "557.3 nm", "5200 K",
@@ -321,7 +318,7 @@ TEST(BigIdeas, AnswersStateTheirNumbersUnitsAndTerms) {
         {ChallengeSet::Fabric, 4, {"surplus", "same temperature", "Fabric #1", "deficit", "cooled rapidly"}},
         {ChallengeSet::Fabric, 5, {"angle above the horizon", "local noon", "5 minutes"}},
     };
-    for (const Case& c : cases) {
+    for (const NumberedTerms& c : cases) {
         SCOPED_TRACE(NameOf(c.set) + " " + std::to_string(c.n));
         ExpectMentions(AnswerBlock(c.set, c.n, CR), c.terms);
     }
