@@ -524,14 +524,35 @@ void Label::ApplyProperty(const Property& p) {
 
 namespace {
 
+// A document that loads nothing its HTML names: no file, URL, image or style sheet.
+class NoResourceDocument : public QTextDocument {
+  public:
+    NoResourceDocument() {
+        setResourceProvider([](const QUrl&) { return QVariant(); });
+    }
+
+  protected:
+    QVariant loadResource(int /*type*/, const QUrl& /*name*/) override { return {}; }
+};
+
+// The text a browser shows of an HTML fragment, without its markup and without its images.
+QString TextOfHtml(const QString& html) {
+    NoResourceDocument document;
+    document.setHtml(html);
+    return document.toPlainText().remove(QChar::ObjectReplacementCharacter);
+}
+
 // Pasted and dropped content arrives as its plain text only: rich content may name files, URLs or images,
-// which the document would load, however large, on the user-interface thread.
+// which the document would load, however large, on the user-interface thread. Content that comes as HTML
+// alone arrives as the HTML's text.
 class TextAreaEdit : public QTextEdit {
   protected:
-    bool canInsertFromMimeData(const QMimeData* source) const override { return source->hasText(); }
+    bool canInsertFromMimeData(const QMimeData* source) const override {
+        return source->hasText() || source->hasHtml();
+    }
     void insertFromMimeData(const QMimeData* source) override {
-        if (!source->hasText()) return;
-        insertPlainText(source->text());
+        if (!canInsertFromMimeData(source)) return;
+        insertPlainText(source->hasText() ? source->text() : TextOfHtml(source->html()));
         ensureCursorVisible();
     }
 };

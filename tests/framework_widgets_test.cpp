@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -728,32 +729,48 @@ TEST_F(WidgetsTest, NewStyledTextKeepsNoStyleOfWhereTheUserClicked) {
 }
 
 TEST_F(WidgetsTest, PastedAndDroppedContentArrivesAsPlainText) {
-    // Rich content naming an image the document would load; the plain text beside it is what arrives.
-    auto content = [] {
-        auto* data = new QMimeData;
-        data->setHtml(R"(<p><b>x</b><img src="file:///nonexistent/sun.png">y</p>)");
-        data->setText("xy");
-        return data;
-    };
-    for (const bool drop : {false, true}) {
-        TextArea area;
-        _SetProperties(area, Placed(0, 0, 200, 100, "LT").Boolean("Styled", true).Bytes());
-        auto& edit = *static_cast<QTextEdit*>(area.Widget());
-        std::unique_ptr<QMimeData> dropped(content());
-        if (drop) {
-            // A drag enters before it drops, as the mouse brings it.
-            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton,
-                                  Qt::NoModifier);
-            QApplication::sendEvent(edit.viewport(), &enter);
-            QDropEvent event(QPointF(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(edit.viewport(), &event);
-        } else {
-            QApplication::clipboard()->setMimeData(content());
-            edit.paste();
+    // Rich content naming a background, a style sheet and an image the document would load: with plain text
+    // beside it, the plain text arrives; as HTML alone, the HTML's text. Nothing it names is asked for.
+    const QString html = R"(<html><head><link rel="stylesheet" href="file:///nonexistent/page.css"></head>)"
+                         R"(<body background="file:///nonexistent/sky.png">)"
+                         R"(<p><b>x</b><img src="file:///nonexistent/sun.png">y</p></body></html>)";
+    std::vector<QUrl> asked;
+    QTextDocument::setDefaultResourceProvider([&asked](const QUrl& url) {
+        asked.push_back(url);
+        return QVariant();
+    });
+    for (const bool withPlainText : {true, false}) {
+        auto content = [&] {
+            auto* data = new QMimeData;
+            data->setHtml(html);
+            if (withPlainText) data->setText("xy");
+            return data;
+        };
+        for (const bool drop : {false, true}) {
+            TextArea area;
+            _SetProperties(area, Placed(0, 0, 200, 100, "LT").Boolean("Styled", true).Bytes());
+            auto& edit = *static_cast<QTextEdit*>(area.Widget());
+            std::unique_ptr<QMimeData> dropped(content());
+            if (drop) {
+                // A drag enters before it drops, as the mouse brings it.
+                QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                                      Qt::NoModifier);
+                QApplication::sendEvent(edit.viewport(), &enter);
+                QDropEvent event(QPointF(5, 5), Qt::CopyAction, dropped.get(), Qt::LeftButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(edit.viewport(), &event);
+            } else {
+                QApplication::clipboard()->setMimeData(content());
+                edit.paste();
+            }
+            const std::string context =
+                (drop ? "drop" : "paste") + std::string(withPlainText ? "" : ", HTML only");
+            EXPECT_EQ(area.Text(), "xy") << context;
+            EXPECT_FALSE(area.StyledText().IsBold(0)) << context;
         }
-        EXPECT_EQ(area.Text(), "xy") << "drop " << drop;
-        EXPECT_FALSE(area.StyledText().IsBold(0)) << "drop " << drop;
     }
+    QTextDocument::setDefaultResourceProvider({});
+    EXPECT_TRUE(asked.empty()) << asked.front().toString().toStdString();
 }
 
 TEST_F(WidgetsTest, HideSelectionHidesTheSelectionOfATextAreaWithoutFocus) {
