@@ -1,12 +1,20 @@
 #include "framework/Picture.h"
 
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
+#include <QFile>
+#include <QImageReader>
 #include <QPainter>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "framework/FolderItem.h"
 #include "framework/Graphics.h"
+#include "framework/QtSupport.h"
 
 namespace fw {
 
@@ -65,14 +73,46 @@ class PictureBackend : public GraphicsBackend {
     std::unique_ptr<QPainterBackend> backend_;
 };
 
-/// The image in a regular file (or a link to one), read through the path's own bytes; a null image for
-/// anything else: reading a named pipe or a device could block or never end.
-QImage ReadImageFile(const std::filesystem::path& path) {
+/// No picture the program shows comes near this size; a larger file is not read at all.
+constexpr std::int64_t kLargestPictureFile = std::int64_t{64} << 20;
+
+/// Opens a regular file (or a link to one) for reading through the path's own bytes; false for anything
+/// else, as reading a named pipe or a device could block or never end, and for a file too large to be a
+/// picture.
+bool OpenPictureFile(const std::filesystem::path& path, QFile& file) {
+#ifdef _WIN32
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return {};
-    std::ifstream file(path, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (!std::filesystem::is_regular_file(path, error)) return false;
+    file.setFileName(PathToQString(path));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+#else
+    // Opening without waiting, then asking the open file what it is, leaves no moment in which the path
+    // could turn into a pipe.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        return false;
+    }
+    if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+#endif
+    return file.size() <= kLargestPictureFile;
+}
+
+/// The image in a picture file, decoded as it is read from the file; a null image when the file cannot be
+/// opened as a picture, is no image, or would decode to more than the toolkit's allocation limit.
+QImage ReadImageFile(const std::filesystem::path& path) {
+    QFile file;
+    if (!OpenPictureFile(path, file)) return {};
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    const std::int64_t megabytes = std::int64_t{size.width()} * size.height() * 4 >> 20;
+    if (QImageReader::allocationLimit() > 0 && megabytes > QImageReader::allocationLimit()) return {};
+    return reader.read();
 }
 
 QImage WhiteImage(int width, int height) {

@@ -1,5 +1,6 @@
 // The eight pictures beside the program: loaded once and kept; a file that cannot be opened gives no
 // picture, no message and no error, and is tried again on the next request.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -66,6 +67,21 @@ TEST_F(PicturesTest, MissingOrUnreadableFileGivesNoPictureAndIsTriedAgain) {
         const auto loaded = c.accessor();  // present now: the next request loads it
         ASSERT_NE(loaded, nullptr);
         EXPECT_EQ(loaded->Width(), 20);
+    }
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PicturesTest, AFileLargerThanAnyPictureIsUnreadable) {
+    // A picture with 64 MiB of zeros after its end (a sparse file): a decoder would stop at the picture's
+    // end, but a file this large is not read at all.
+    for (const PictureCase& c : {kPictures[0], kPictures[6]}) {
+        SCOPED_TRACE(c.file);
+        WritePng(c.file, 20, 10);
+        fs::resize_file(folder / c.file, (std::uintmax_t{64} << 20) + 1);
+        EXPECT_EQ(c.accessor(), nullptr);
+        fs::resize_file(folder / c.file, std::uintmax_t{64} << 20);  // up to the limit it still opens
+        ASSERT_NE(c.accessor(), nullptr);
+        EXPECT_EQ(c.accessor()->Width(), 20);
     }
     EXPECT_TRUE(messages.shown.empty());
 }
