@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "framework/Picture.h"
@@ -52,9 +54,24 @@ std::string LowerCaseExtension(const std::filesystem::path& file) {
     return extension;
 }
 
+/// The toolkit's save dialog records its history, last folder and sidebar in the user's settings when it
+/// closes; the program keeps nothing between runs. The toolkit's user settings go instead to a folder of
+/// the run's own, removed when the program ends (or, when no temporary folder can be made, to a path that
+/// cannot be created, so that nothing is written at all).
+void KeepToolkitSettingsForThisRunOnly() {
+    static QTemporaryDir folder;
+    static bool redirected = false;
+    if (redirected) return;
+    const QString path = folder.isValid() ? folder.path() : QStringLiteral("/dev/null/settings");
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, path);
+    redirected = true;
+}
+
 class QtPictureExport : public PictureExportService {
   public:
     std::optional<Choice> ChooseFile(const std::filesystem::path& proposed) override {
+        KeepToolkitSettingsForThisRunOnly();
         QStringList filters;
         for (const auto& f : kFormats) filters << f.filter;
         const QString filterList = filters.join(";;");

@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -189,6 +191,30 @@ TEST_F(ServicesTest, TheDialogStartsInPicturesThenWhereThePictureWasLastSaved) {
     ForgetExportFolder();
     qputenv("HOME", home);
     if (!config.isNull()) qputenv("XDG_CONFIG_HOME", config);
+}
+
+TEST_F(ServicesTest, TheExportDialogLeavesNothingInTheUsersSettings) {
+    // The toolkit's save dialog records its history, last folder and sidebar in the user's settings folder
+    // when it closes; the program keeps nothing between runs. (The settings folder is read once per process:
+    // no test before this one in the suite opens settings.)
+    const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    const fs::path settings = Folder() / "settings";
+    fs::create_directory(settings);
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(settings.native()));
+    SetPictureExportService(nullptr);  // the real dialog, cancelled as soon as it shows
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->reject();
+    });
+    cancel.start(10);
+
+    EXPECT_FALSE(ExportPicture(Picture(80, 70)));
+    EXPECT_EQ(Entries(settings), std::vector<std::string>{});
+
+    if (config.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", config);
 }
 
 TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
