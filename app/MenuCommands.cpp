@@ -9,15 +9,18 @@ void EmitraWindow::AddMenuHandlers() {
 
 /// Opens docs/RadiationKeyTerms.pdf beside the program in the desktop's viewer, looking it up afresh
 /// every time; says so when the folder or the document is missing, and where the document is when no
-/// program opened it.
+/// program could open it (which the desktop's opener may answer only after this returns).
 bool EmitraWindow::_KeyTermsOpenKeyTerms_Action() {
     const std::shared_ptr<fw::FolderItem> docs = fw::GetFolderItem("docs", 0);
     const std::shared_ptr<fw::FolderItem> keyTerms = docs ? docs->Child("RadiationKeyTerms.pdf") : nullptr;
-    if (!keyTerms)
+    if (!keyTerms) {
         fw::MsgBox("Key Terms file is not present. Please check application files.");
-    else if (!keyTerms->Launch(true))
-        fw::MsgBox("The Key Terms document could not be opened. Please open it by hand:" + CR + CR +
-                       keyTerms->NativePath(),
-                   fw::MessageIcon::Warning);
+        return true;
+    }
+    const std::string cannotOpen =
+        "The Key Terms document could not be opened. Please open it by hand:" + CR + CR +
+        keyTerms->NativePath();
+    auto sayCannotOpen = [cannotOpen] { fw::MsgBox(cannotOpen, fw::MessageIcon::Warning); };
+    if (!keyTerms->Launch(true, sayCannotOpen)) sayCannotOpen();
     return true;
 }

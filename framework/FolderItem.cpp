@@ -1,6 +1,7 @@
 #include "framework/FolderItem.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 
 #include "framework/QtSupport.h"
 #include "framework/Services.h"
@@ -12,6 +13,15 @@ std::filesystem::path& ApplicationFolderOverride() {
     static std::filesystem::path folder;
     return folder;
 }
+
+#ifndef _WIN32
+bool IsUtf8(const std::string& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    static_cast<void>(QString(utf8(QByteArrayView(bytes))));
+    return !utf8.hasError();
+}
+#endif
+
 }  // namespace
 
 bool FolderItem::Exists() const {
@@ -31,11 +41,16 @@ std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
 }
 
 std::string FolderItem::NativePath() const {
+#ifndef _WIN32
+    // A path whose bytes are not UTF-8 has no text of its own; as a file URL each such byte reads as %XX,
+    // which a person can type into a browser or a viewer's open dialog.
+    if (!IsUtf8(path_.native())) return ToStdString(FileUrl(path_).toString(QUrl::FullyEncoded));
+#endif
     return ToStdString(PathToQString(path_));
 }
 
-bool FolderItem::Launch(bool /*activate*/) const {
-    return LaunchDocument(path_);
+bool FolderItem::Launch(bool /*activate*/, std::function<void()> failedLater) const {
+    return LaunchDocument(path_, std::move(failedLater));
 }
 
 std::filesystem::path ApplicationFolder() {

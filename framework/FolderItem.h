@@ -2,6 +2,7 @@
 // File references: files and folders beside the program.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,9 +19,10 @@ class FolderItem {
     bool Directory() const;
     /// The entry of that name in this folder, or nullptr when it does not exist.
     std::shared_ptr<FolderItem> Child(std::string_view name) const;
-    /// Opens the document with the desktop's default application (through the document launcher); false
-    /// when that failed, as when the desktop has no program for it.
-    bool Launch(bool activate = true) const;
+    /// Opens the document with the desktop's default application (through the document launcher) without
+    /// waiting for it; false when no opener could be started. `failedLater` runs from the event loop when
+    /// the opener answers that it could not open the document, as when the desktop has no program for it.
+    bool Launch(bool activate = true, std::function<void()> failedLater = {}) const;
 
   private:
     std::filesystem::path path_;

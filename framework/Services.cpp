@@ -11,9 +11,20 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
+
+#ifdef __linux__
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+extern char** environ;
+#endif
 
 #include "framework/Picture.h"
 #include "framework/QtSupport.h"
@@ -101,9 +112,62 @@ class QtPictureExport : public PictureExportService {
     }
 };
 
+#ifdef __linux__
+/// Calls `exited` with the process's exit status once it has ended, from the event loop, and reaps it. The
+/// process is only watched, never ended: a viewer it runs outlives the program.
+void WatchExit(pid_t process, std::function<void(int status)> exited) {
+    const int handle = static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
+    if (handle < 0) {
+        // A system without process handles: look again every tenth of a second.
+        auto* poll = new QTimer(QCoreApplication::instance());
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, process, exited] {
+            int status = 0;
+            if (::waitpid(process, &status, WNOHANG) == 0) return;
+            poll->deleteLater();
+            exited(status);
+        });
+        poll->start(100);
+        return;
+    }
+    auto* notifier = new QSocketNotifier(handle, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [notifier, handle, process, exited] {
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(handle);
+        int status = 0;
+        ::waitpid(process, &status, 0);  // it has ended: this does not wait
+        exited(status);
+    });
+}
+
+/// Starts the desktop's opener (xdg-open) on the document's URL and answers `failed` when it exits with
+/// an error, as it does when no program opens documents of this kind; false when it cannot be started.
+bool StartOpener(const QString& opener, const QUrl& document, std::function<void()> failed) {
+    QByteArray program = QFile::encodeName(opener);
+    QByteArray url = document.toEncoded();
+    char* arguments[] = {program.data(), url.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t process = 0;
+    const int error = ::posix_spawn(&process, program.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) return false;
+    WatchExit(process, [failed = std::move(failed)](int status) {
+        const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        if (!opened && failed) Dispatch(failed);
+    });
+    return true;
+}
+#endif
+
 class QtDocumentLauncher : public DocumentLauncher {
   public:
-    bool Launch(const std::filesystem::path& document) override {
+    bool Launch(const std::filesystem::path& document, std::function<void()> failed) override {
+#ifdef __linux__
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (!opener.isEmpty()) return StartOpener(opener, FileUrl(document), std::move(failed));
+#endif
         return QDesktopServices::openUrl(FileUrl(document));
     }
 };
@@ -220,8 +284,8 @@ bool WritePicture(const Picture& picture, const std::filesystem::path& path, Pic
     return file.commit();
 }
 
-bool LaunchDocument(const std::filesystem::path& document) {
-    return launcher.Get().Launch(document);
+bool LaunchDocument(const std::filesystem::path& document, std::function<void()> failed) {
+    return launcher.Get().Launch(document, std::move(failed));
 }
 
 ScreenSize Screen(int index) {

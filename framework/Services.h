@@ -3,6 +3,7 @@
 // the screen's size. The program uses the real Qt ones; tests install recording fakes.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,8 +50,10 @@ bool ReplacesUnaskedFile(const std::filesystem::path& typed, const std::filesyst
 class DocumentLauncher {
   public:
     virtual ~DocumentLauncher() = default;
-    /// Opens a document with the desktop's default application; false when that failed.
-    virtual bool Launch(const std::filesystem::path& document) = 0;
+    /// Hands a document to the desktop's opener, which opens it in the default application, and returns
+    /// without waiting for it; false when no opener could be started. When the opener answers later that
+    /// it could not open the document, `failed` runs from the event loop.
+    virtual bool Launch(const std::filesystem::path& document, std::function<void()> failed) = 0;
 };
 
 class ScreenService {
@@ -78,7 +81,8 @@ void ForgetExportFolder();
 /// Writes a picture in a format; True only when the whole file was written. An existing target that is not
 /// a regular file (or a link to one), such as a folder, a named pipe or a device, is left alone: False.
 bool WritePicture(const Picture& picture, const std::filesystem::path& path, PictureFormat format);
-bool LaunchDocument(const std::filesystem::path& document);
+/// Opens a document with the desktop's default application, as DocumentLauncher::Launch.
+bool LaunchDocument(const std::filesystem::path& document, std::function<void()> failed = {});
 
 /// The display's size in points.
 struct ScreenSize {
@@ -112,12 +116,20 @@ class FakePictureExport : public PictureExportService {
 };
 class RecordingLauncher : public DocumentLauncher {
   public:
-    bool Launch(const std::filesystem::path& document) override {
+    bool Launch(const std::filesystem::path& document, std::function<void()> failed) override {
         launched.push_back(document);
+        if (opens && failed) pending.push_back(std::move(failed));
         return opens;
     }
+    /// The openers started so far answer that they could not open their documents.
+    void OpenersFail() {
+        auto answers = std::move(pending);
+        pending.clear();
+        for (auto& failed : answers) failed();
+    }
     std::vector<std::filesystem::path> launched;
-    bool opens = true;  ///< false: the desktop has no program for the document
+    bool opens = true;                           ///< false: no opener could be started
+    std::vector<std::function<void()>> pending;  ///< of the openers that have not answered yet
 };
 class FixedScreen : public ScreenService {
   public:

@@ -108,18 +108,20 @@ TEST_F(MenuCommandsTest, TheWindowShowsTheOneMenuBarAndReachesEveryEntryByName) 
 
 TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
     enum class Docs { Missing, FolderOnly, FileInsteadOfFolder, Present };
+    enum class Desktop { Opens, NoOpener, OpenerFails };
     struct Case {
         const char* what;
         Docs docs;
-        bool viewer;  ///< the desktop has a program for PDF documents
+        Desktop desktop;
         bool launched;
     };
     const Case cases[] = {
-        {"no docs folder", Docs::Missing, true, false},
-        {"docs folder without the document", Docs::FolderOnly, true, false},
-        {"docs is a file", Docs::FileInsteadOfFolder, true, false},
-        {"document present", Docs::Present, true, true},
-        {"document present, nothing to open it", Docs::Present, false, true},
+        {"no docs folder", Docs::Missing, Desktop::Opens, false},
+        {"docs folder without the document", Docs::FolderOnly, Desktop::Opens, false},
+        {"docs is a file", Docs::FileInsteadOfFolder, Desktop::Opens, false},
+        {"document present", Docs::Present, Desktop::Opens, true},
+        {"document present, no opener", Docs::Present, Desktop::NoOpener, true},
+        {"document present, the opener finds no viewer", Docs::Present, Desktop::OpenerFails, true},
     };
     const fs::path document = folder / "docs" / "RadiationKeyTerms.pdf";
     for (const Case& c : cases) {
@@ -131,9 +133,14 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
         messages.shown.clear();
         messages.icons.clear();
         launcher.launched.clear();
-        launcher.opens = c.viewer;
+        launcher.pending.clear();  // the openers of earlier cases opened their documents
+        launcher.opens = c.desktop != Desktop::NoOpener;
 
         EXPECT_TRUE(w.ChooseMenuItem("KeyTermsOpenKeyTerms"));  // the handler ran and said it handled it
+        if (c.desktop == Desktop::OpenerFails) {
+            EXPECT_TRUE(messages.shown.empty());  // the opener has not answered yet
+            launcher.OpenersFail();
+        }
 
         if (!c.launched) {
             EXPECT_EQ(messages.shown, std::vector<std::string>{kKeyTermsMissing});
@@ -142,7 +149,7 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
         }
         ASSERT_EQ(launcher.launched.size(), 1u);
         EXPECT_TRUE(fs::equivalent(launcher.launched[0], document));
-        if (c.viewer) {
+        if (c.desktop == Desktop::Opens) {
             EXPECT_TRUE(messages.shown.empty());
         } else {
             EXPECT_EQ(messages.shown, std::vector<std::string>{
@@ -163,6 +170,13 @@ TEST_F(MenuCommandsTest, OpenKeyTermsFindsTheDocumentBesideAProgramWhoseFolderNa
     EXPECT_TRUE(w._KeyTermsOpenKeyTerms_Action());
     EXPECT_TRUE(messages.shown.empty());
     EXPECT_EQ(launcher.launched, std::vector<fs::path>{program / "docs" / "RadiationKeyTerms.pdf"});
+
+    // Where to find it by hand, in a form that can be read and typed: the folder's byte as %EB.
+    launcher.OpenersFail();
+    EXPECT_EQ(messages.shown, std::vector<std::string>{
+                                  "The Key Terms document could not be opened. Please open it by hand:\r\r"
+                                  "file://" +
+                                  folder.string() + "/Zo%EB/docs/RadiationKeyTerms.pdf"});
 }
 
 TEST_F(MenuCommandsTest, OpenKeyTermsLooksTheDocumentUpAfreshEveryTime) {

@@ -2,9 +2,12 @@
 // run-time's exits: quitting and the report of an exception that escaped a handler.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -239,6 +242,50 @@ TEST_F(ServicesTest, FolderItemsFindOnlyWhatExistsBesideTheProgram) {
     EXPECT_EQ(launcher_.launched, std::vector<fs::path>{program / "docs" / "RadiationKeyTerms.pdf"});
     launcher_.opens = false;  // the desktop has no program for PDF documents
     EXPECT_FALSE(document->Launch(true));
+}
+
+TEST_F(ServicesTest, TheDesktopsOpenerAnswersLaterWhetherItOpenedTheDocument) {
+    // A stand-in for the desktop's opener on the PATH: it notes the URL it was given and its process id, then
+    // exits as the real one does when a viewer opened the document (0) or when none could (3).
+    SetDocumentLauncher(nullptr);
+    const fs::path bin = Folder() / "bin";
+    fs::create_directory(bin);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QByteArray::fromStdString(bin.native()) + ":" + path);
+    const fs::path document = Folder() / "Key Terms.pdf";
+    std::ofstream(document) << "%PDF-1.4";
+
+    for (const int exitCode : {0, 3}) {
+        SCOPED_TRACE(exitCode);
+        const fs::path noted = Folder() / "noted";
+        fs::remove(noted);
+        std::ofstream(bin / "xdg-open")
+            << "#!/bin/sh\nprintf '%s\\n%s\\n' $$ \"$1\" > '" << noted.native() << ".new'\n"
+            << "mv '" << noted.native() << ".new' '" << noted.native() << "'\n"
+            << "exit " << exitCode << "\n";
+        fs::permissions(bin / "xdg-open", fs::perms::owner_all);
+        bool failed = false;
+
+        ASSERT_TRUE(LaunchDocument(document, [&failed] { failed = true; }));
+        EXPECT_FALSE(failed);  // only the event loop hears the answer
+
+        // Until the opener has ended and been reaped (its process id is gone), or at most ten seconds.
+        std::string url;
+        int process = 0;
+        for (int i = 0; i < 1000; ++i) {
+            QCoreApplication::processEvents();
+            if (process == 0 && fs::exists(noted)) {
+                std::ifstream answer(noted);
+                answer >> process >> std::ws;
+                std::getline(answer, url);
+            }
+            if (process != 0 && ::kill(process, 0) != 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(url, FileUrl(document).toString(QUrl::FullyEncoded).toStdString());
+        EXPECT_EQ(failed, exitCode != 0);
+    }
+    qputenv("PATH", path);
 }
 
 TEST(FileUrl, NamesTheFileByItsPathsOwnBytes) {
