@@ -8,6 +8,12 @@
 
 class TemporaryFolder {
   public:
+    /// Removes what lies inside by the entries' own bytes: the toolkit's removal, which goes through text,
+    /// leaves a name that is not UTF-8 (and so the folder) behind.
+    ~TemporaryFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(path_, error);
+    }
     const std::filesystem::path& Path() const { return path_; }
 
   private:
