@@ -2,6 +2,8 @@
 // keyboard order, fonts, styled text, pasting and selections.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -93,6 +96,23 @@ class ScriptedWindow : public Window {
         if (close) close(*this);
     }
 };
+
+// Device pixel ratios of the screen scale factors the layer draws at, whole and fractional.
+constexpr std::array kRatios{1.0, 1.25, 1.5, 1.75, 2.0};
+
+// Placements whose edges fall inside device pixels on every side at one fractional ratio or another.
+const std::array kOddPlacements{QRect(11, 13, 151, 57), QRect(13, 11, 150, 62)};
+
+// A widget's children as a device pixel ratio draws them over magenta, without the widget's own background:
+// a device pixel that no one paints stays magenta.
+QImage RenderAt(QWidget& widget, double ratio) {
+    QImage image(static_cast<int>(std::ceil(widget.width() * ratio)),
+                 static_cast<int>(std::ceil(widget.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 class WidgetsTest : public ::testing::Test {
   protected:
@@ -290,6 +310,29 @@ TEST_F(WidgetsTest, CanvasesTakeClicksDrawTheirBackdropAndTakeNoFocusUnlessAsked
     EXPECT_EQ(logo.Widget()->focusPolicy(), Qt::NoFocus);
     _SetProperties(logo, PropertyListBuilder().Boolean("AcceptFocus", true).Bytes());
     EXPECT_TRUE(logo.Widget()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(WidgetsTest, ACanvasThatCoversItselfPaintsWhatItsEraseWouldGiveAtEveryPixelRatio) {
+    QWidget page;
+    page.resize(200, 100);
+    Canvas chart;
+    chart.Widget()->setParent(&page);
+    chart.SetPaintHandler([](Canvas&, Graphics& g) {
+        g.SetForeColor(RGB(255, 255, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(RGB(0, 0, 255));
+        g.DrawLine(0, 0, g.Width(), g.Height());
+    });
+    for (const QRect& placement : kOddPlacements) {
+        chart.Widget()->setGeometry(placement);
+        for (const double ratio : kRatios) {
+            chart.SetPaintCoversCanvas(false);
+            const QImage erased = RenderAt(page, ratio);
+            chart.SetPaintCoversCanvas(true);
+            EXPECT_TRUE(RenderAt(page, ratio) == erased)
+                << "ratio " << ratio << " at " << placement.x() << ", " << placement.y();
+        }
+    }
 }
 
 // ---- Pages -------------------------------------------------------------------------------------------
