@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -833,6 +834,65 @@ TEST_F(WidgetsTest, HideSelectionHidesTheSelectionOfATextAreaWithoutFocus) {
     focus(keeps);
     EXPECT_EQ(selected(hides, QPalette::Inactive), 0);
     EXPECT_GT(selected(keeps, QPalette::Active), 0);
+}
+
+// Whether every device row (or column) across the middle half of a side's frame has a pixel of the colour.
+// The side's frame is the device pixels of its one-point-wide logical strip.
+bool SideDrawn(const QImage& image, const QRect& side, double ratio, const QColor& colour) {
+    auto device = [&](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const bool vertical = side.width() == 1;
+    const int across0 = device(vertical ? side.left() : side.top());
+    const int across1 = device(vertical ? side.right() + 1 : side.bottom() + 1);
+    const int length = vertical ? side.height() : side.width();
+    const int start = vertical ? side.top() : side.left();
+    for (int along = device(start + length / 4); along < device(start + 3 * length / 4); ++along) {
+        bool found = false;
+        for (int across = across0; across < across1 && !found; ++across) {
+            found = (vertical ? image.pixelColor(across, along) : image.pixelColor(along, across)) == colour;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+TEST_F(WidgetsTest, AFramedTextAreaShowsAllFourSidesAtEveryPixelRatio) {
+    QWidget page;
+    page.resize(200, 100);
+    TextArea area;
+    _SetProperties(area, PropertyListBuilder().Boolean("Border", true).Bytes());
+    area.Widget()->setParent(&page);
+    QTextEdit bare(&page);  // the style's own frame, whole at whole ratios
+    bare.setFrameShape(QFrame::StyledPanel);
+    for (const QRect& at : kOddPlacements) {
+        area.Widget()->setGeometry(at);
+        bare.setGeometry(at);
+        area.Widget()->hide();
+        bare.show();
+        const QColor frameColour = RenderAt(page, 1).pixelColor(at.left(), at.center().y());
+        std::map<double, QImage> styles;
+        for (const double ratio : {1.0, 2.0}) styles[ratio] = RenderAt(page, ratio);
+        bare.hide();
+        area.Widget()->show();
+        const struct {
+            const char* name;
+            QRect logical;
+        } sides[] = {
+            {"left", QRect(at.left(), at.top(), 1, at.height())},
+            {"right", QRect(at.right(), at.top(), 1, at.height())},
+            {"top", QRect(at.left(), at.top(), at.width(), 1)},
+            {"bottom", QRect(at.left(), at.bottom(), at.width(), 1)},
+        };
+        for (const double ratio : kRatios) {
+            const QImage shown = RenderAt(page, ratio);
+            for (const auto& side : sides) {
+                EXPECT_TRUE(SideDrawn(shown, side.logical, ratio, frameColour))
+                    << side.name << " side at ratio " << ratio << " at " << at.x() << ", " << at.y();
+            }
+            if (styles.contains(ratio)) {
+                EXPECT_TRUE(shown == styles[ratio]) << "ratio " << ratio;
+            }
+        }
+    }
 }
 
 }  // namespace
