@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "framework/ControlSchema.h"
+#include "framework/DevicePixels.h"
 #include "framework/Graphics.h"
 #include "framework/Picture.h"
 #include "framework/QtSupport.h"
@@ -22,6 +23,7 @@ class CanvasWidget : public QWidget {
     void paintEvent(QPaintEvent* /*event*/) override {
         ++canvas_.paintCount_;
         QPainter painter(this);
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintPartlyCoveredEdges(painter);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -40,6 +42,24 @@ class CanvasWidget : public QWidget {
     }
 
   private:
+    /// A canvas that promises to cover itself is left its device pixels alone, also those at its edges
+    /// that a fractional device pixel ratio has it cover only in part. These get its background first, so
+    /// that its antialiased drawing blends with that and not with what the window showed before. At a
+    /// whole ratio there are none.
+    void PaintPartlyCoveredEdges(QPainter& painter) {
+        const QRect given = DevicePixelsGiven(painter, rect());
+        const QRect covered = DevicePixelsCovered(painter, rect());
+        if (covered.contains(given)) return;
+        const QBrush& background = palette().brush(backgroundRole());
+        const QRect rows(given.left(), covered.top(), given.width(), covered.height());
+        for (const QRect& edge : {QRect(given.topLeft(), QPoint(given.right(), covered.top() - 1)),
+                                  QRect(QPoint(given.left(), covered.bottom() + 1), given.bottomRight()),
+                                  QRect(rows.topLeft(), QPoint(covered.left() - 1, rows.bottom())),
+                                  QRect(QPoint(covered.right() + 1, rows.top()), rows.bottomRight())}) {
+            FillDevicePixels(painter, edge, background);
+        }
+    }
+
     Canvas& canvas_;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/StandardControls.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <QStylePainter>
 #include <QSyntaxHighlighter>
 #include <QTabWidget>
@@ -23,6 +26,7 @@
 #include <QTextEdit>
 
 #include "framework/ControlSchema.h"
+#include "framework/DevicePixels.h"
 #include "framework/QtSupport.h"
 #include "framework/Spelling.h"
 #include "framework/Window.h"
@@ -547,6 +551,11 @@ QString TextOfHtml(const QString& html) {
 // alone arrives as the HTML's text.
 class TextAreaEdit : public QTextEdit {
   protected:
+    bool event(QEvent* event) override {
+        const bool handled = QTextEdit::event(event);
+        if (event->type() == QEvent::Paint && frameShape() != QFrame::NoFrame) DrawFrameOnDevicePixels();
+        return handled;
+    }
     bool canInsertFromMimeData(const QMimeData* source) const override {
         return source->hasText() || source->hasHtml();
     }
@@ -554,6 +563,43 @@ class TextAreaEdit : public QTextEdit {
         if (!canInsertFromMimeData(source)) return;
         insertPlainText(source->hasText() ? source->text() : TextOfHtml(source->html()));
         ensureCursorVisible();
+    }
+
+  private:
+    /// The style strokes the frame with an aliased pen one point wide through the frame's outer pixels. At a
+    /// fractional device pixel ratio that stroke misses the device pixels the frame is given: some sides
+    /// fall under the contents, others outside the widget. So the frame is drawn again on whole device
+    /// pixels where the style draws it at whole ratios: each side's line on the first device column or
+    /// row of that side's frame, as wide as the inner half of the style's pen (one device pixel up to 2).
+    void DrawFrameOnDevicePixels() {
+        const QColor colour = StyleFrameColour();
+        if (colour.alpha() == 0) return;
+        QPainter painter(this);
+        const int frame = frameWidth();
+        const QRect outer = DevicePixelsGiven(painter, rect());
+        const int right = DevicePixelsGiven(painter, rect().adjusted(width() - frame, 0, 0, 0)).left();
+        const int bottom = DevicePixelsGiven(painter, rect().adjusted(0, height() - frame, 0, 0)).top();
+        const int line = std::max(1, static_cast<int>(std::ceil(painter.deviceTransform().m11() / 2)));
+        const QRect lines(outer.topLeft(), QPoint(right + line - 1, bottom + line - 1));
+        for (const QRect& side : {QRect(lines.left(), lines.top(), lines.width(), line),
+                                  QRect(lines.left(), bottom, lines.width(), line),
+                                  QRect(lines.left(), lines.top(), line, lines.height()),
+                                  QRect(right, lines.top(), line, lines.height())}) {
+            FillDevicePixels(painter, side, colour);
+        }
+    }
+
+    /// The colour the style strokes this frame with, where it draws it at a ratio of 1.
+    QColor StyleFrameColour() {
+        QStyleOptionFrame option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, 3, 3);
+        QImage probe(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        probe.fill(Qt::transparent);
+        QPainter painter(&probe);
+        style()->drawPrimitive(QStyle::PE_Frame, &option, &painter, this);
+        painter.end();
+        return probe.pixelColor(0, 1);
     }
 };
 

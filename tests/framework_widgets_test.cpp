@@ -2,7 +2,10 @@
 // keyboard order, fonts, styled text, pasting and selections.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -13,6 +16,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -94,6 +98,23 @@ class ScriptedWindow : public Window {
         if (close) close(*this);
     }
 };
+
+// Device pixel ratios of the screen scale factors the layer draws at, whole and fractional.
+constexpr std::array kRatios{1.0, 1.25, 1.5, 1.75, 2.0};
+
+// Placements whose edges fall inside device pixels on every side at one fractional ratio or another.
+const std::array kOddPlacements{QRect(11, 13, 151, 57), QRect(13, 11, 150, 62)};
+
+// A widget's children as a device pixel ratio draws them over magenta, without the widget's own background:
+// a device pixel that no one paints stays magenta.
+QImage RenderAt(QWidget& widget, double ratio) {
+    QImage image(static_cast<int>(std::ceil(widget.width() * ratio)),
+                 static_cast<int>(std::ceil(widget.height() * ratio)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::magenta);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
 
 class WidgetsTest : public ::testing::Test {
   protected:
@@ -291,6 +312,29 @@ TEST_F(WidgetsTest, CanvasesTakeClicksDrawTheirBackdropAndTakeNoFocusUnlessAsked
     EXPECT_EQ(logo.Widget()->focusPolicy(), Qt::NoFocus);
     _SetProperties(logo, PropertyListBuilder().Boolean("AcceptFocus", true).Bytes());
     EXPECT_TRUE(logo.Widget()->focusPolicy() & Qt::TabFocus);
+}
+
+TEST_F(WidgetsTest, ACanvasThatCoversItselfPaintsWhatItsEraseWouldGiveAtEveryPixelRatio) {
+    QWidget page;
+    page.resize(200, 100);
+    Canvas chart;
+    chart.Widget()->setParent(&page);
+    chart.SetPaintHandler([](Canvas&, Graphics& g) {
+        g.SetForeColor(RGB(255, 255, 255));
+        g.FillRect(0, 0, g.Width(), g.Height());
+        g.SetForeColor(RGB(0, 0, 255));
+        g.DrawLine(0, 0, g.Width(), g.Height());
+    });
+    for (const QRect& placement : kOddPlacements) {
+        chart.Widget()->setGeometry(placement);
+        for (const double ratio : kRatios) {
+            chart.SetPaintCoversCanvas(false);
+            const QImage erased = RenderAt(page, ratio);
+            chart.SetPaintCoversCanvas(true);
+            EXPECT_TRUE(RenderAt(page, ratio) == erased)
+                << "ratio " << ratio << " at " << placement.x() << ", " << placement.y();
+        }
+    }
 }
 
 // ---- Pages -------------------------------------------------------------------------------------------
@@ -807,6 +851,65 @@ TEST_F(WidgetsTest, HideSelectionHidesTheSelectionOfATextAreaWithoutFocus) {
     focus(keeps);
     EXPECT_EQ(selected(hides, QPalette::Inactive), 0);
     EXPECT_GT(selected(keeps, QPalette::Active), 0);
+}
+
+// Whether every device row (or column) across the middle half of a side's frame has a pixel of the colour.
+// The side's frame is the device pixels of its one-point-wide logical strip.
+bool SideDrawn(const QImage& image, const QRect& side, double ratio, const QColor& colour) {
+    auto device = [&](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    const bool vertical = side.width() == 1;
+    const int across0 = device(vertical ? side.left() : side.top());
+    const int across1 = device(vertical ? side.right() + 1 : side.bottom() + 1);
+    const int length = vertical ? side.height() : side.width();
+    const int start = vertical ? side.top() : side.left();
+    for (int along = device(start + length / 4); along < device(start + 3 * length / 4); ++along) {
+        bool found = false;
+        for (int across = across0; across < across1 && !found; ++across) {
+            found = (vertical ? image.pixelColor(across, along) : image.pixelColor(along, across)) == colour;
+        }
+        if (!found) return false;
+    }
+    return true;
+}
+
+TEST_F(WidgetsTest, AFramedTextAreaShowsAllFourSidesAtEveryPixelRatio) {
+    QWidget page;
+    page.resize(200, 100);
+    TextArea area;
+    _SetProperties(area, PropertyListBuilder().Boolean("Border", true).Bytes());
+    area.Widget()->setParent(&page);
+    QTextEdit bare(&page);  // the style's own frame, whole at whole ratios
+    bare.setFrameShape(QFrame::StyledPanel);
+    for (const QRect& at : kOddPlacements) {
+        area.Widget()->setGeometry(at);
+        bare.setGeometry(at);
+        area.Widget()->hide();
+        bare.show();
+        const QColor frameColour = RenderAt(page, 1).pixelColor(at.left(), at.center().y());
+        std::map<double, QImage> styles;
+        for (const double ratio : {1.0, 2.0}) styles[ratio] = RenderAt(page, ratio);
+        bare.hide();
+        area.Widget()->show();
+        const struct {
+            const char* name;
+            QRect logical;
+        } sides[] = {
+            {"left", QRect(at.left(), at.top(), 1, at.height())},
+            {"right", QRect(at.right(), at.top(), 1, at.height())},
+            {"top", QRect(at.left(), at.top(), at.width(), 1)},
+            {"bottom", QRect(at.left(), at.bottom(), at.width(), 1)},
+        };
+        for (const double ratio : kRatios) {
+            const QImage shown = RenderAt(page, ratio);
+            for (const auto& side : sides) {
+                EXPECT_TRUE(SideDrawn(shown, side.logical, ratio, frameColour))
+                    << side.name << " side at ratio " << ratio << " at " << at.x() << ", " << at.y();
+            }
+            if (styles.contains(ratio)) {
+                EXPECT_TRUE(shown == styles[ratio]) << "ratio " << ratio;
+            }
+        }
+    }
 }
 
 }  // namespace
