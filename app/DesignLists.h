@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "app/WindowSide.h"
 #include "framework/PropertyList.h"
 
 namespace design {

@@ -1,6 +1,8 @@
 #pragma once
 // The pages of the main window's tab panel, RadTabPanel, by the panel's Value.
 
+#include "app/WindowSide.h"
+
 enum Page : int {
     kOverviewPage = 0,
     kExplorePage = 1,

@@ -7,8 +7,9 @@
 #include "app/Pages.h"
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
-#include "explore/ExploreHandlers.h"
-#include "sun/SunChartStyle.h"
+#include "explore/window/ExploreChartStyle.h"
+#include "explore/window/ExploreHandlers.h"
+#include "sun/window/SunChartStyle.h"
 
 namespace {
 

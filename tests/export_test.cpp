@@ -22,7 +22,8 @@
 #include "app/Pages.h"
 #include "app_fixture.h"
 #include "explore/Chart.h"
-#include "sun/SunChartStyle.h"
+#include "explore/window/ExploreChartStyle.h"
+#include "sun/window/SunChartStyle.h"
 #include "temporary_folder.h"
 
 namespace {

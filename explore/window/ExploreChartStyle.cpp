@@ -1,10 +1,11 @@
 // The Explore page's spectrum chart style: its controls and its rules on the page state.
+#include "explore/window/ExploreChartStyle.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "app/EmitraWindow.h"
-#include "explore/Chart.h"
 
 namespace explore {
 

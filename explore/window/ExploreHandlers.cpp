@@ -5,8 +5,9 @@
 
 #include "app/EmitraWindow.h"
 #include "explore/Chart.h"
-#include "explore/ExploreHandlers.h"
 #include "explore/TemperatureControls.h"
+#include "explore/window/ExploreChartStyle.h"
+#include "explore/window/ExploreHandlers.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the spectrum chart reads of the main window, for the Explore and Past/Future Sun pages and the export.
 
+#include "app/WindowSide.h"
 #include "explore/Chart.h"
 
 class EmitraWindow;

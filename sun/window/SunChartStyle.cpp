@@ -1,5 +1,5 @@
 // The Sun's chart style: the Past/Future Sun page's controls and its rules on the page state.
-#include "sun/SunChartStyle.h"
+#include "sun/window/SunChartStyle.h"
 
 #include <array>
 #include <optional>
