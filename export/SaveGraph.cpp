@@ -8,7 +8,7 @@
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
 #include "explore/window/ExploreChartStyle.h"
-#include "explore/window/ExploreHandlers.h"
+#include "explore/window/SpectrumChartReader.h"
 #include "sun/window/SunChartStyle.h"
 
 namespace {
