@@ -17,8 +17,9 @@
 
 struct SpectrumChartStyle;
 namespace budget {
-struct BudgetRunStart;  // budget/SurfaceMaterials.h
-struct BudgetSeries;    // budget/Simulations.h
+enum class Experiment : int;  // budget/Experiment.h
+struct BudgetRunStart;        // budget/SurfaceMaterials.h
+struct BudgetSeries;          // budget/Simulations.h
 }  // namespace budget
 
 class EmitraWindow : public fw::Window {
@@ -190,7 +191,7 @@ class EmitraWindow : public fw::Window {
     /// Copies row `index` of the `cycle`'s material table into Density, SpecificHeat and Albedo and shows
     /// them in SpecificHeatOutLabel and AlbedoOutLabel; returns where the run starts, none when no row of
     /// the night/day table applies.
-    std::optional<budget::BudgetRunStart> ApplySurfaceMaterial(int cycle, int index);
+    std::optional<budget::BudgetRunStart> ApplySurfaceMaterial(budget::Experiment cycle, int index);
     /// The night/day cycle of the surface in Density, SpecificHeat and Albedo; none without heat capacity.
     std::optional<budget::BudgetSeries> NightDaySimulation(double startTemperature, double layerFactor);
     /// The lamp experiment with the fabric in Density, SpecificHeat and Albedo; none without heat capacity.

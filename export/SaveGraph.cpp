@@ -32,7 +32,8 @@ std::string ProposedName(EmitraWindow& w) {
             title = SunChartStyle.TitleRule(explore::PageStateOf(w, SunChartStyle));
             break;
         case kBudgetsPage:
-            if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetCyclePopupMenu().ListIndex()))
+            if (const budget::CycleLayout* layout =
+                    budget::LayoutOf(budget::ExperimentOfRow(w.BudgetCyclePopupMenu().ListIndex())))
                 return std::string(layout->title);
             break;
         default:

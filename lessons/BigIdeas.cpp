@@ -296,15 +296,14 @@ std::string Joined(const Paragraphs& paragraphs, const std::string& cr) {
 
 }  // namespace
 
-std::optional<ChallengeSet> BudgetAnswerSet(int experimentRow) {
-    switch (experimentRow) {
-        case 0:
+std::optional<ChallengeSet> BudgetAnswerSet(budget::Experiment experiment) {
+    switch (experiment) {
+        case budget::Experiment::NightDayCycle:
             return ChallengeSet::NightDay;
-        case 1:
+        case budget::Experiment::BlackFabric:
             return ChallengeSet::Fabric;
-        default:
-            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::string AnswerBlock(ChallengeSet set, int row, const std::string& cr) {

@@ -14,9 +14,9 @@ namespace lessons {
 /// The four pages that carry a logo button.
 enum class LessonPage { Overview, Explore, PastFutureSun, RadiationBudgets };
 
-/// The Radiation Budgets page's answers for the experiment row of the cycle popup: row 0 the night/day
-/// set, row 1 the black-fabric set, no set for any other row.
-std::optional<ChallengeSet> BudgetAnswerSet(int experimentRow);
+/// The Radiation Budgets page's answers for its experiment: the night/day set, the black-fabric set, no
+/// set for any other row of the cycle popup.
+std::optional<ChallengeSet> BudgetAnswerSet(budget::Experiment experiment);
 
 /// The answer to question `row` of a set: its heading ("Answer n) label: question"; the black-fabric set has
 /// no label), `cr` `cr`, its paragraphs separated by `cr` `cr`, and a final `cr` `cr`. Empty when the row

@@ -169,8 +169,9 @@ TEST(Challenges, TheBudgetPageFollowsTheExperimentForQuestionsAndAnswers) {
         {2, ChallengeSet::Fabric, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BudgetChallengeSet(c.experimentRow), c.questions) << c.experimentRow;
-        EXPECT_EQ(BudgetAnswerSet(c.experimentRow), c.answers) << c.experimentRow;
+        const budget::Experiment experiment = budget::ExperimentOfRow(c.experimentRow);
+        EXPECT_EQ(BudgetChallengeSet(experiment), c.questions) << c.experimentRow;
+        EXPECT_EQ(BudgetAnswerSet(experiment), c.answers) << c.experimentRow;
     }
 }
 
