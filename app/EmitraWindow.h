@@ -180,6 +180,8 @@ class EmitraWindow : public fw::Window {
     bool IncreaseTimeCanvas_MouseDown(fw::Canvas& sender, int x, int y);
 
     // ---- Surface radiation budget (budget/window/) -----------------------------------------------------
+    /// The experiment of BudgetCyclePopupMenu's row.
+    budget::Experiment BudgetExperiment();
     /// Applies the chosen surface, runs the chosen experiment and draws the budget chart into g.
     void RadiationBudgetChart(fw::Graphics& g);
     void RadiationBudgetCanvas_Paint(fw::Canvas& sender, fw::Graphics& g);

@@ -32,8 +32,7 @@ std::string ProposedName(EmitraWindow& w) {
             title = SunChartStyle.TitleRule(explore::PageStateOf(w, SunChartStyle));
             break;
         case kBudgetsPage:
-            if (const budget::CycleLayout* layout =
-                    budget::LayoutOf(budget::ExperimentOfRow(w.BudgetCyclePopupMenu().ListIndex())))
+            if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetExperiment()))
                 return std::string(layout->title);
             break;
         default:

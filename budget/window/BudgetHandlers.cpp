@@ -16,8 +16,12 @@ void SelectFirstRow(fw::PopupMenu& popup) {
 
 }  // namespace
 
+budget::Experiment EmitraWindow::BudgetExperiment() {
+    return budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex());
+}
+
 void EmitraWindow::BudgetCyclePopupMenu_Change(fw::PopupMenu&) {
-    const budget::Experiment experiment = budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex());
+    const budget::Experiment experiment = BudgetExperiment();
     fw::PopupMenu& materials = CommonMaterialsPopupMenu();
     materials.DeleteAllRows();
     materials.AddRows(budget::MaterialRows(experiment));
@@ -61,7 +65,7 @@ std::optional<budget::BudgetSeries> EmitraWindow::BlackFabricSimulation(double s
 }
 
 void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
-    const budget::Experiment cycle = budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex());
+    const budget::Experiment cycle = BudgetExperiment();
     const budget::CycleLayout* layout = budget::LayoutOf(cycle);
     if (!layout) return;  // neither experiment: nothing is drawn and nothing is written
     const int index = CommonMaterialsPopupMenu().ListIndex();

@@ -25,7 +25,7 @@ void EmitraWindow::ChallengePopupMenuB_Change(fw::PopupMenu&) {
 void EmitraWindow::ChallengePopupMenuC_Change(fw::PopupMenu&) {
     // The set follows the experiment chosen at this moment.
     using namespace lessons;
-    const ChallengeSet set = BudgetChallengeSet(budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex()));
+    const ChallengeSet set = BudgetChallengeSet(BudgetExperiment());
     WriteChallengeText(ChallengeTextAreaC(), ChallengeText(set, ChallengePopupMenuC().ListIndex(), CR));
 }
 
@@ -62,8 +62,7 @@ bool EmitraWindow::BrightnookCanvasB_MouseDown(fw::Canvas&, int, int) {
 
 bool EmitraWindow::BrightnookCanvasC_MouseDown(fw::Canvas&, int, int) {
     using namespace lessons;
-    const std::optional<ChallengeSet> answers =
-        BudgetAnswerSet(budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex()));
+    const std::optional<ChallengeSet> answers = BudgetAnswerSet(BudgetExperiment());
     ShowBigIdeas(BigIdeasText(LessonPage::RadiationBudgets, answers, ChallengePopupMenuC().ListIndex(), CR));
     return false;
 }
