@@ -9,8 +9,8 @@
 
 #include "app/DesignLists.h"
 #include "app/EmitraWindow.h"
-#include "app/Pages.h"
 #include "app/Pictures.h"
+#include "lessons/Pages.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "app/EmitraWindow.h"
-#include "app/Pages.h"
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
 #include "explore/window/ExploreChartStyle.h"
 #include "explore/window/SpectrumChartReader.h"
+#include "lessons/Pages.h"
 #include "sun/window/SunChartStyle.h"
 
 namespace {

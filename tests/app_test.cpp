@@ -8,9 +8,9 @@
 #include <QWidget>
 
 #include "app/BigIdeasWindow.h"
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "lessons/Introductions.h"
+#include "lessons/Pages.h"
 
 namespace {
 

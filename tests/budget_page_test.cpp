@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "budget_scene.h"
 #include "chart_pictures.h"
+#include "lessons/Pages.h"
 #include "recorded_drawing.h"
 
 namespace budget::testing {
