@@ -12,7 +12,8 @@
 #include <vector>
 
 #include "app/WindowSide.h"
-#include "framework/Framework.h"
+#include "framework/Types.h"
+#include "framework/Window.h"
 #include "model/Emission.h"
 
 struct SpectrumChartStyle;

@@ -13,8 +13,14 @@
 #include <string_view>
 
 #include "charts/ChartFrame.h"
-#include "framework/Framework.h"
+#include "framework/Types.h"
 #include "model/Emission.h"
+
+namespace fw {
+class CheckBox;
+class Graphics;
+class PopupMenu;
+}  // namespace fw
 
 namespace explore {
 

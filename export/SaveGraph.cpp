@@ -8,6 +8,8 @@
 #include "explore/Chart.h"
 #include "explore/window/ExploreChartStyle.h"
 #include "explore/window/SpectrumChartReader.h"
+#include "framework/Picture.h"
+#include "framework/Services.h"
 #include "lessons/Pages.h"
 #include "sun/window/SunChartStyle.h"
 

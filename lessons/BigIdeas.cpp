@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Globals.h"
+#include "framework/StandardControls.h"
 #include "framework/StyledText.h"
 
 namespace lessons {

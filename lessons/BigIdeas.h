@@ -6,9 +6,12 @@
 #include <optional>
 #include <string>
 
-#include "framework/Controls.h"
 #include "lessons/Challenges.h"
 #include "lessons/Pages.h"
+
+namespace fw {
+class TextArea;
+}  // namespace fw
 
 namespace lessons {
 

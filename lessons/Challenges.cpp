@@ -3,6 +3,7 @@
 #include <span>
 
 #include "framework/Globals.h"
+#include "framework/StandardControls.h"
 #include "framework/StyledText.h"
 #include "lessons/Introductions.h"
 

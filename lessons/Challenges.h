@@ -7,7 +7,10 @@
 #include <string_view>
 
 #include "budget/Experiment.h"
-#include "framework/Controls.h"
+
+namespace fw {
+class TextArea;
+}  // namespace fw
 
 namespace lessons {
 

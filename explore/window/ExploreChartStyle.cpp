@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "app/EmitraWindow.h"
+#include "framework/Globals.h"
 
 namespace explore {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/EmitraWindow.h"
+#include "framework/Globals.h"
 #include "sun/SunTemperature.h"
 
 namespace {
