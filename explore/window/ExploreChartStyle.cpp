@@ -7,6 +7,7 @@
 
 #include "app/EmitraWindow.h"
 #include "framework/Globals.h"
+#include "model/ComparisonObjects.h"
 
 namespace explore {
 
@@ -35,12 +36,9 @@ std::optional<ChartTitle> ExploreTitle(int ci, int s) {
 }
 
 ChartLegend ExploreLegend(int ci, int width, const PlotArea& plot, bool linear) {
-    static const std::array<const char*, 6> comparisonLines = {
-        "Sun's Power Spectrum",           "Light Bulb's Power Spectrum", "Hot Oven's Power Spectrum",
-        "Boiling Water's Power Spectrum", "Human's Power Spectrum",      "Ice Cube's Power Spectrum",
-    };
+    const model::ComparisonObject& object = model::kComparisonObjects.at(static_cast<std::size_t>(ci - 1));
     const double x = linear ? std::trunc(width / 2.0 + 30) : std::trunc(plot.xL + 20);
-    return ChartLegend{x, comparisonLines.at(static_cast<std::size_t>(ci - 1)),
+    return ChartLegend{x, std::string(object.name) + "'s Power Spectrum",
                        "Selected Temperature's Power Spectrum"};
 }
 
