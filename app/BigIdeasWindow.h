@@ -3,6 +3,7 @@
 // main window creates and hides it at open, the logo buttons fill and show it, and both its Close button
 // and its close box only hide it.
 
+#include "app/WindowSide.h"
 #include "framework/Framework.h"
 
 class BigIdeasWindow : public fw::Window {

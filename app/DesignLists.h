@@ -6,26 +6,29 @@
 #include <limits>
 #include <string>
 
+#include "app/WindowSide.h"
 #include "framework/PropertyList.h"
+#include "lessons/Pages.h"
 
 namespace design {
 
 /// "Index" of a control that belongs to no control array.
 inline constexpr std::int64_t kNotInControlArray = std::numeric_limits<std::int32_t>::min();
 /// The page of a control that stands on the window itself rather than on one of RadTabPanel's pages.
-inline constexpr int kOnWindow = -1;
+inline constexpr Page kOnWindow = static_cast<Page>(-1);
 inline constexpr std::uint32_t kBlack = 0;
 
 /// Edges of the window a control keeps its distance to when the window is resized.
 enum Lock : unsigned { L = 1, T = 2, R = 4, B = 8 };
 
 /// What every control has: place and size (window coordinates, points), anchoring, keyboard order among
-/// its page's controls, the page of RadTabPanel it stands on (or kOnWindow), and tooltip.
+/// its page's controls, the page of RadTabPanel it stands on (or kOnWindow), and tooltip. The page is a
+/// Page, so a row that swaps it with the keyboard order does not compile.
 struct Placement {
     int left, top, width, height;
     unsigned locks;
     int tab;
-    int page;
+    Page page;
     const char* helpTag = "";
 };
 

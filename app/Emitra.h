@@ -4,6 +4,7 @@
 // ready, and runs the event loop. Nothing of the subject happens here: it all starts in the main window's
 // Open event.
 
+#include "app/WindowSide.h"
 #include "framework/Application.h"
 
 /// The application class: no fields, no events of its own.

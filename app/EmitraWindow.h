@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the one place where the subsystems meet. Its fields are the state they share; its
-// methods are spread over the subsystem folders (model/, explore/, sun/, budget/, lessons/, export/),
-// each file holding one subsystem's part of the class.
+// methods are spread over app/, export/ and the window/ folders of the subsystems (model/window/,
+// explore/window/, sun/window/, budget/window/, lessons/window/), each file holding one subsystem's part
+// of the class.
 
 #include <array>
 #include <cstdint>
@@ -10,13 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "framework/Framework.h"
+#include "app/WindowSide.h"
+#include "framework/Types.h"
+#include "framework/Window.h"
 #include "model/Emission.h"
 
 struct SpectrumChartStyle;
 namespace budget {
-struct BudgetRunStart;  // budget/SurfaceMaterials.h
-struct BudgetSeries;    // budget/Simulations.h
+enum class Experiment : int;  // budget/Experiment.h
+struct BudgetRunStart;        // budget/SurfaceMaterials.h
+struct BudgetSeries;          // budget/Simulations.h
 }  // namespace budget
 
 class EmitraWindow : public fw::Window {
@@ -133,7 +137,7 @@ class EmitraWindow : public fw::Window {
     // ---- Page switch (app/) --------------------------------------------------------------------------
     void RadTabPanel_Change(fw::TabPanel& sender);
 
-    // ---- Model (model/) ------------------------------------------------------------------------------
+    // ---- Model (model/window/) -------------------------------------------------------------------------
     /// Recomputes Sf, Emax, PeakWavelength and TotalEnergy from TemperatureK.
     void CalculateSpectrum();
     /// Computes the six comparison objects' spectra and values from Tcommon (once, at open).
@@ -143,7 +147,7 @@ class EmitraWindow : public fw::Window {
     /// Percent of a spectrum's emission in bands 1..13 (edges from SpectrumF), written to E(1..13).
     void CalculateSpectrumEnergy(std::span<const double> S, model::BandRow& E);
 
-    // ---- Spectrum explorer (explore/) ----------------------------------------------------------------
+    // ---- Spectrum explorer (explore/window/) -----------------------------------------------------------
     void SpectrumChart(fw::Graphics& g, const SpectrumChartStyle& style);
     void EmitraCanvas_Paint(fw::Canvas& sender, fw::Graphics& g);
     void TemperatureScrollBar_ValueChanged(fw::ScrollBar& sender);
@@ -160,7 +164,7 @@ class EmitraWindow : public fw::Window {
     void IncreaseTemperature100Canvas_Paint(fw::Canvas& sender, fw::Graphics& g);
     bool IncreaseTemperature100Canvas_MouseDown(fw::Canvas& sender, int x, int y);
 
-    // ---- Sun through time (sun/) ---------------------------------------------------------------------
+    // ---- Sun through time (sun/window/) ----------------------------------------------------------------
     void SunCanvas_Paint(fw::Canvas& sender, fw::Graphics& g);
     void ScalePopupMenuB_Change(fw::Control& sender);
     void CurrentSunCheckBox_Action(fw::CheckBox& sender) { ScalePopupMenuB_Change(sender); }
@@ -176,7 +180,9 @@ class EmitraWindow : public fw::Window {
     }
     bool IncreaseTimeCanvas_MouseDown(fw::Canvas& sender, int x, int y);
 
-    // ---- Surface radiation budget (budget/) ----------------------------------------------------------
+    // ---- Surface radiation budget (budget/window/) -----------------------------------------------------
+    /// The experiment of BudgetCyclePopupMenu's row.
+    budget::Experiment BudgetExperiment();
     /// Applies the chosen surface, runs the chosen experiment and draws the budget chart into g.
     void RadiationBudgetChart(fw::Graphics& g);
     void RadiationBudgetCanvas_Paint(fw::Canvas& sender, fw::Graphics& g);
@@ -188,13 +194,13 @@ class EmitraWindow : public fw::Window {
     /// Copies row `index` of the `cycle`'s material table into Density, SpecificHeat and Albedo and shows
     /// them in SpecificHeatOutLabel and AlbedoOutLabel; returns where the run starts, none when no row of
     /// the night/day table applies.
-    std::optional<budget::BudgetRunStart> ApplySurfaceMaterial(int cycle, int index);
+    std::optional<budget::BudgetRunStart> ApplySurfaceMaterial(budget::Experiment cycle, int index);
     /// The night/day cycle of the surface in Density, SpecificHeat and Albedo; none without heat capacity.
     std::optional<budget::BudgetSeries> NightDaySimulation(double startTemperature, double layerFactor);
     /// The lamp experiment with the fabric in Density, SpecificHeat and Albedo; none without heat capacity.
     std::optional<budget::BudgetSeries> BlackFabricSimulation(double startTemperature, double layerFactor);
 
-    // ---- Lessons (lessons/) --------------------------------------------------------------------------
+    // ---- Lessons (lessons/window/) ---------------------------------------------------------------------
     bool BrightnookCanvas0_MouseDown(fw::Canvas& sender, int x, int y);
     bool BrightnookCanvasA_MouseDown(fw::Canvas& sender, int x, int y);
     bool BrightnookCanvasB_MouseDown(fw::Canvas& sender, int x, int y);

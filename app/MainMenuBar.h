@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "app/WindowSide.h"
 #include "framework/Menu.h"
 
 class MainMenuBar : public fw::MenuBar {

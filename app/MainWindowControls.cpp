@@ -3,14 +3,15 @@
 // its handlers, so building the window runs no handler.
 #include <cstdint>
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/DesignLists.h"
 #include "app/EmitraWindow.h"
-#include "app/Pages.h"
 #include "app/Pictures.h"
+#include "lessons/Pages.h"
+#include "model/ComparisonObjects.h"
 
 namespace {
 
@@ -29,9 +30,9 @@ const char* const kSpectrumTip = "Add the electromagnetic spectrum to the graph"
 const char* const kDetailsTip = "Show temperature, peak wavelength, and total radiation emitted.";
 
 /// Rows of a popup, or panels of a tab panel, as one text separated by line breaks.
-std::string Lines(std::initializer_list<const char*> rows) {
+std::string Lines(const std::vector<std::string>& rows) {
     std::string text;
-    for (const char* row : rows) {
+    for (const std::string& row : rows) {
         if (!text.empty()) text += '\n';
         text += row;
     }
@@ -76,7 +77,7 @@ std::string LabelDesign(const Placement& p, const char* text, const LabelStyle& 
     return list.Bytes();
 }
 
-std::string PopupDesign(const Placement& p, std::initializer_list<const char*> rows,
+std::string PopupDesign(const Placement& p, const std::vector<std::string>& rows,
                         const char* fontName = "Helvetica") {
     auto list = design::Common(p, false);
     list.String("InitialValue", Lines(rows)).Integer("ListIndex", 0);
@@ -91,6 +92,14 @@ std::string CheckBoxDesign(const Placement& p, const char* caption, bool checked
     design::AddNoDataBinding(list);
     design::AddFont(list, {});
     return list.Bytes();
+}
+
+/// "Compare to", then the comparison objects as the popup names them.
+std::vector<std::string> CompareToRows() {
+    std::vector<std::string> rows = {"Compare to"};
+    for (const model::ComparisonObject& object : model::kComparisonObjects)
+        rows.emplace_back(object.popupRow);
+    return rows;
 }
 
 struct Range {
@@ -206,8 +215,7 @@ void EmitraWindow::_CreateControls0() {
              CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kExplorePage}), &W::EmitraCanvas_Paint);
     Add(w, compareToPopupMenu_, "CompareToPopupMenu",
         PopupDesign({810, 90, 200, 20, T | R, 6, kExplorePage, "Select common objects to compare"},
-                    {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human",
-                     "Ice Cube"}),
+                    CompareToRows()),
         &W::CompareToPopupMenu_Change);
     AddChart(w, sunCanvas_, "SunCanvas", CanvasDesign({20, 50, 778, 700, L | T | R | B, 0, kSunPage}),
              &W::SunCanvas_Paint);

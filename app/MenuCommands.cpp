@@ -1,6 +1,8 @@
 // The main window's menu handlers: "Open Key Terms" here, "Save Graph" in the graph export. The Edit
 // entries and "E&xit" are served by the layer itself.
 #include "app/EmitraWindow.h"
+#include "framework/FolderItem.h"
+#include "framework/Services.h"
 
 void EmitraWindow::AddMenuHandlers() {
     _AddMenuHandler("KeyTermsOpenKeyTerms", [this] { return _KeyTermsOpenKeyTerms_Action(); });

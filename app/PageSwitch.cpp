@@ -1,7 +1,8 @@
 // The page switch: the Explore and Past/Future Sun pages share one current spectrum, and each rebuilds it
 // from its own scroll bar whenever it is shown. The other pages need nothing.
 #include "app/EmitraWindow.h"
-#include "app/Pages.h"
+#include "framework/Globals.h"
+#include "lessons/Pages.h"
 
 namespace {
 

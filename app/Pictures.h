@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "app/WindowSide.h"
 #include "framework/Picture.h"
 
 std::shared_ptr<fw::Picture> Brightnooksmall();    ///< the logo

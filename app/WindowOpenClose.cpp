@@ -2,25 +2,16 @@
 // comparison-object tables, the comparison spectra and the first challenge texts.
 #include "app/BigIdeasWindow.h"
 #include "app/EmitraWindow.h"
+#include "charts/Colours.h"
 #include "framework/Spelling.h"
 #include "lessons/Challenges.h"
 #include "lessons/Introductions.h"
 #include "lessons/Vocabulary.h"
+#include "model/ComparisonObjects.h"
+#include "model/Emission.h"
 #include "sun/SunTemperature.h"
 
 namespace {
-
-/// Band colours of bands 1..13, in the order of kBandEdges.
-constexpr fw::Color kBandColours[] = {
-    fw::RGB(200, 200, 200, 0), fw::RGB(160, 190, 255, 0), fw::RGB(190, 190, 255, 0),
-    fw::RGB(220, 190, 255, 0), fw::RGB(139, 0, 255, 0),   fw::RGB(0, 0, 255, 0),
-    fw::RGB(0, 255, 0, 0),     fw::RGB(255, 255, 0, 0),   fw::RGB(255, 127, 0, 0),
-    fw::RGB(255, 0, 0, 0),     fw::RGB(255, 200, 220, 0), fw::RGB(255, 200, 160, 0),
-    fw::RGB(255, 200, 100, 0)};
-
-/// The comparison objects: names (stored from index 1) and temperatures [K] (stored from index 0).
-const char* const kObjectNames[] = {"Sun", "Light Bulb", "Hot Oven", "Boiling Water", "Human", "Ice Cube"};
-constexpr double kObjectTemperatures[] = {5700, 3045, 705, 373, 310, 273};
 
 /// The window's height on a screen lower than its minimum height plus 20 points.
 void FitToScreenHeight(EmitraWindow& window, int screenHeight) {
@@ -56,9 +47,12 @@ void EmitraWindow::Event_Open() {
 
     const model::BandRow bandEdges = model::DefaultBandEdges();
     for (int band = 1; band <= model::kBandCount; ++band) SpectrumF[band] = bandEdges[band];
-    for (int band = 1; band <= model::kBandCount; ++band) cSpectrumF[band] = kBandColours[band - 1];
-    for (int k = 1; k <= 6; ++k) CommonObject[k] = kObjectNames[k - 1];
-    for (int k = 0; k <= 5; ++k) Tcommon[k] = kObjectTemperatures[k];
+    for (int band = 1; band <= model::kBandCount; ++band) cSpectrumF[band] = charts::kBandColours[band];
+    // The objects' names are kept from index 1, their temperatures from index 0.
+    for (std::size_t k = 0; k < model::kComparisonObjects.size(); ++k) {
+        CommonObject[k + 1] = model::kComparisonObjects[k].name;
+        Tcommon[k] = model::kComparisonObjects[k].temperatureK;
+    }
     CalculateCommonSpectrum();
 
     lessons::WriteChallengeText(ChallengeTextAreaA(), ExploreIntroduction(CR));

@@ -14,6 +14,7 @@
 
 #include "app/EmitraWindow.h"
 #include "explore/Chart.h"
+#include "explore/window/ExploreChartStyle.h"
 #include "framework/Framework.h"
 
 namespace {

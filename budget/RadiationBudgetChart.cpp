@@ -142,9 +142,9 @@ void DrawTemperature(Chart& c) {
 
 }  // namespace
 
-const CycleLayout* LayoutOf(int cycle) {
-    if (cycle == kNightDayCycle) return &kNightDayLayout;
-    if (cycle == kBlackFabricCycle) return &kBlackFabricLayout;
+const CycleLayout* LayoutOf(Experiment cycle) {
+    if (cycle == Experiment::NightDayCycle) return &kNightDayLayout;
+    if (cycle == Experiment::BlackFabric) return &kBlackFabricLayout;
     return nullptr;
 }
 

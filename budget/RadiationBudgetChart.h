@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "budget/Experiment.h"
 #include "budget/Simulations.h"
 #include "charts/ChartFrame.h"
 #include "framework/Graphics.h"
@@ -69,7 +70,7 @@ inline constexpr CycleLayout kBlackFabricLayout{
 };
 
 /// The layout of an experiment (row of the cycle popup), or null for any other row.
-const CycleLayout* LayoutOf(int cycle);
+const CycleLayout* LayoutOf(Experiment cycle);
 
 /// The plot rectangle of the chart [points], y growing downwards: 0.1 to 0.9 of the width, 0.1 to 0.85 of
 /// the height.

@@ -28,14 +28,14 @@ BudgetRunStart StartOf(const SurfaceMaterial& m) {
 
 }  // namespace
 
-AppliedSurface ApplySurface(int cycle, int index, SurfaceProperties current) {
+AppliedSurface ApplySurface(Experiment cycle, int index, SurfaceProperties current) {
     AppliedSurface applied{current, std::nullopt};
-    if (cycle == kNightDayCycle) {
+    if (cycle == Experiment::NightDayCycle) {
         if (const SurfaceMaterial* row = RowOf(NightDayMaterials, index)) {
             applied.properties = SurfaceProperties{row->Density, row->SpecificHeat, row->Albedo};
             applied.start = StartOf(*row);
         }
-    } else if (cycle == kBlackFabricCycle) {
+    } else if (cycle == Experiment::BlackFabric) {
         // Everything but the albedo is shared by the fabrics, so it holds for any row.
         const SurfaceMaterial& shared = BlackFabricMaterials[0];
         applied.properties.Density = shared.Density;
@@ -48,17 +48,17 @@ AppliedSurface ApplySurface(int cycle, int index, SurfaceProperties current) {
     return applied;
 }
 
-std::vector<std::string> MaterialRows(int cycle) {
-    if (cycle == kNightDayCycle) return NamesOf(NightDayMaterials);
-    if (cycle == kBlackFabricCycle) return NamesOf(BlackFabricMaterials);
+std::vector<std::string> MaterialRows(Experiment cycle) {
+    if (cycle == Experiment::NightDayCycle) return NamesOf(NightDayMaterials);
+    if (cycle == Experiment::BlackFabric) return NamesOf(BlackFabricMaterials);
     return {};
 }
 
-std::vector<std::string> ChallengeRows(int cycle) {
-    if (cycle == kNightDayCycle) {
+std::vector<std::string> ChallengeRows(Experiment cycle) {
+    if (cycle == Experiment::NightDayCycle) {
         return {"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"};
     }
-    if (cycle == kBlackFabricCycle) {
+    if (cycle == Experiment::BlackFabric) {
         return {"Challenges", "Range", "Reflectance", "Balance", "Rates", "Comparison"};
     }
     return {};
@@ -72,12 +72,12 @@ std::string AlbedoText(double albedo) {
     return fw::Str(albedo);
 }
 
-std::optional<std::string> MaterialLineText(int cycle, int index) {
-    if (cycle == kNightDayCycle) {
+std::optional<std::string> MaterialLineText(Experiment cycle, int index) {
+    if (cycle == Experiment::NightDayCycle) {
         if (const SurfaceMaterial* row = RowOf(NightDayMaterials, index)) return std::string(row->Name);
         return std::nullopt;
     }
-    if (cycle == kBlackFabricCycle) return "Black Fabric " + fw::Str(index + 1);
+    if (cycle == Experiment::BlackFabric) return "Black Fabric " + fw::Str(index + 1);
     return std::nullopt;
 }
 

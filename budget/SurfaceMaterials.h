@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "budget/Experiment.h"
+
 namespace budget {
 
 /// One surface of a material table.
@@ -44,10 +46,6 @@ struct BudgetRunStart {
     double LayerFactor = 0;       ///< [m]
 };
 
-/// The experiments, as rows of the cycle popup.
-inline constexpr int kNightDayCycle = 0;
-inline constexpr int kBlackFabricCycle = 1;
-
 /// The surface in use, as the main window keeps it in its fields of the same names.
 struct SurfaceProperties {
     double Density = 0;       ///< [kg/m^3]
@@ -66,14 +64,14 @@ struct AppliedSurface {
 /// and gives no start. Black fabric: density, specific heat and the start are the fabrics' shared values
 /// whatever the row, and a row 0..2 gives its albedo, any other keeps the current one. Another cycle
 /// changes nothing and gives no start.
-AppliedSurface ApplySurface(int cycle, int index, SurfaceProperties current);
+AppliedSurface ApplySurface(Experiment cycle, int index, SurfaceProperties current);
 
 /// The surface popup's rows for a cycle: the names of its table in order; none for another cycle.
-std::vector<std::string> MaterialRows(int cycle);
+std::vector<std::string> MaterialRows(Experiment cycle);
 
 /// The challenge popup's rows for a cycle: the heading "Challenges", then one row per challenge; none for
 /// another cycle.
-std::vector<std::string> ChallengeRows(int cycle);
+std::vector<std::string> ChallengeRows(Experiment cycle);
 
 /// The specific heat as its label shows it, e.g. "800 J/kg*K".
 std::string SpecificHeatText(double specificHeat);
@@ -82,6 +80,6 @@ std::string AlbedoText(double albedo);
 
 /// The material line of the chart: the night/day row's name, or "Black Fabric " and the row's number;
 /// none for a night/day row outside the table or another cycle.
-std::optional<std::string> MaterialLineText(int cycle, int index);
+std::optional<std::string> MaterialLineText(Experiment cycle, int index);
 
 }  // namespace budget

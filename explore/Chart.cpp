@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "charts/Colours.h"
+#include "framework/Globals.h"
+#include "framework/Graphics.h"
 
 namespace explore {
 namespace {

@@ -13,8 +13,14 @@
 #include <string_view>
 
 #include "charts/ChartFrame.h"
-#include "framework/Framework.h"
+#include "framework/Types.h"
 #include "model/Emission.h"
+
+namespace fw {
+class CheckBox;
+class Graphics;
+class PopupMenu;
+}  // namespace fw
 
 namespace explore {
 
@@ -105,9 +111,6 @@ struct SpectrumChartStyle {
     explore::LogAxisTitle LogAxisTitleRule;
 };
 
-/// The Explore page's style.
-extern const SpectrumChartStyle ExploreChartStyle;
-
 namespace explore {
 
 /// A spectrum as the chart reads it.
@@ -159,13 +162,5 @@ int LinearLabelSetOf(double xmax);
 
 /// Draws the whole chart into g, sized by g's width and height.
 void DrawSpectrumChart(fw::Graphics& g, const ChartInput& in);
-
-// The Explore page's rules on plain values.
-/// Comparing when the comparison popup's row ci is above 0, with row ci - 1 of the comparison arrays.
-std::optional<int> ExploreComparisonRow(int ci);
-/// The Explore title by comparison row ci and scale row s; none for a comparison row outside 0..6.
-std::optional<ChartTitle> ExploreTitle(int ci, int s);
-/// The Explore legend for comparison row ci (1..6).
-ChartLegend ExploreLegend(int ci, int width, const PlotArea& plot, bool linear);
 
 }  // namespace explore

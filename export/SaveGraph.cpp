@@ -4,11 +4,14 @@
 #include <string>
 
 #include "app/EmitraWindow.h"
-#include "app/Pages.h"
 #include "budget/RadiationBudgetChart.h"
 #include "explore/Chart.h"
-#include "explore/ExploreHandlers.h"
-#include "sun/SunChartStyle.h"
+#include "explore/window/ExploreChartStyle.h"
+#include "explore/window/SpectrumChartReader.h"
+#include "framework/Picture.h"
+#include "framework/Services.h"
+#include "lessons/Pages.h"
+#include "sun/window/SunChartStyle.h"
 
 namespace {
 
@@ -31,7 +34,7 @@ std::string ProposedName(EmitraWindow& w) {
             title = SunChartStyle.TitleRule(explore::PageStateOf(w, SunChartStyle));
             break;
         case kBudgetsPage:
-            if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetCyclePopupMenu().ListIndex()))
+            if (const budget::CycleLayout* layout = budget::LayoutOf(w.BudgetExperiment()))
                 return std::string(layout->title);
             break;
         default:

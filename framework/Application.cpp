@@ -137,13 +137,4 @@ int RuntimeExit(int exitCode) {
     return exitCode;
 }
 
-void Dispatch(const std::function<void()>& call) {
-    ClearUpperVectorState();
-    try {
-        call();
-    } catch (...) {
-        _UnhandledException(std::current_exception());
-    }
-}
-
 }  // namespace fw

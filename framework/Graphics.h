@@ -172,4 +172,8 @@ class QPainterBackend : public GraphicsBackend {
     std::unique_ptr<Impl> impl_;
 };
 
+/// Clears the upper halves of the AVX registers that some Qt routines leave in use; the QPainter backend
+/// calls it after each painter call, and the layer before each event it hands to the program.
+void ClearUpperVectorState();
+
 }  // namespace fw

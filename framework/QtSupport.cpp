@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 #include <QGuiApplication>
+
+#include "framework/Application.h"
+#include "framework/Graphics.h"
 
 namespace fw {
 
@@ -21,6 +25,15 @@ QFont MakeFont(std::string_view family, double points, bool bold) {
     font.setPixelSize(PixelSize(points));
     font.setBold(bold);
     return font;
+}
+
+void Dispatch(const std::function<void()>& call) {
+    ClearUpperVectorState();
+    try {
+        call();
+    } catch (...) {
+        _UnhandledException(std::current_exception());
+    }
 }
 
 }  // namespace fw

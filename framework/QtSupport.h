@@ -67,7 +67,5 @@ int PixelSize(double points);
 
 /// Runs a call from Qt; an exception that escapes it goes to the unhandled-exception report, never to Qt.
 void Dispatch(const std::function<void()>& call);
-/// Clears the upper halves of the AVX registers that some Qt routines leave in use.
-void ClearUpperVectorState();
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/Globals.h"
+#include "framework/StandardControls.h"
 #include "framework/StyledText.h"
 
 namespace lessons {
@@ -270,15 +271,17 @@ const std::vector<Answer>& AnswersOf(ChallengeSet set) {
     return kFabricAnswers;
 }
 
-const Paragraphs& SummaryOf(LessonPage page) {
+/// The summary of one of the four pages that carry a logo button.
+const Paragraphs& SummaryOf(Page page) {
     switch (page) {
-        case LessonPage::Overview:
+        case kOverviewPage:
             return kOverviewSummary;
-        case LessonPage::Explore:
+        case kExplorePage:
             return kExploreSummary;
-        case LessonPage::PastFutureSun:
+        case kSunPage:
             return kPastFutureSunSummary;
-        case LessonPage::RadiationBudgets:
+        case kBudgetsPage:
+        case kAboutPage:  // no logo button
             break;
     }
     return kRadiationBudgetsSummary;
@@ -296,15 +299,14 @@ std::string Joined(const Paragraphs& paragraphs, const std::string& cr) {
 
 }  // namespace
 
-std::optional<ChallengeSet> BudgetAnswerSet(int experimentRow) {
-    switch (experimentRow) {
-        case 0:
+std::optional<ChallengeSet> BudgetAnswerSet(budget::Experiment experiment) {
+    switch (experiment) {
+        case budget::Experiment::NightDayCycle:
             return ChallengeSet::NightDay;
-        case 1:
+        case budget::Experiment::BlackFabric:
             return ChallengeSet::Fabric;
-        default:
-            return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::string AnswerBlock(ChallengeSet set, int row, const std::string& cr) {
@@ -317,12 +319,11 @@ std::string AnswerBlock(ChallengeSet set, int row, const std::string& cr) {
     return heading + cr + cr + Joined(answer.paragraphs, cr) + cr + cr;
 }
 
-std::string SummaryBlock(LessonPage page, const std::string& cr) {
+std::string SummaryBlock(Page page, const std::string& cr) {
     return "Big Ideas" + cr + cr + Joined(SummaryOf(page), cr);
 }
 
-std::string BigIdeasText(LessonPage page, std::optional<ChallengeSet> answers, int row,
-                         const std::string& cr) {
+std::string BigIdeasText(Page page, std::optional<ChallengeSet> answers, int row, const std::string& cr) {
     const std::string answer = answers ? AnswerBlock(*answers, row, cr) : std::string();
     return answer + SummaryBlock(page, cr);
 }

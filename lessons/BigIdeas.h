@@ -6,17 +6,18 @@
 #include <optional>
 #include <string>
 
-#include "framework/Controls.h"
 #include "lessons/Challenges.h"
+#include "lessons/Pages.h"
+
+namespace fw {
+class TextArea;
+}  // namespace fw
 
 namespace lessons {
 
-/// The four pages that carry a logo button.
-enum class LessonPage { Overview, Explore, PastFutureSun, RadiationBudgets };
-
-/// The Radiation Budgets page's answers for the experiment row of the cycle popup: row 0 the night/day
-/// set, row 1 the black-fabric set, no set for any other row.
-std::optional<ChallengeSet> BudgetAnswerSet(int experimentRow);
+/// The Radiation Budgets page's answers for its experiment: the night/day set, the black-fabric set, no
+/// set for any other row of the cycle popup.
+std::optional<ChallengeSet> BudgetAnswerSet(budget::Experiment experiment);
 
 /// The answer to question `row` of a set: its heading ("Answer n) label: question"; the black-fabric set has
 /// no label), `cr` `cr`, its paragraphs separated by `cr` `cr`, and a final `cr` `cr`. Empty when the row
@@ -24,12 +25,11 @@ std::optional<ChallengeSet> BudgetAnswerSet(int experimentRow);
 std::string AnswerBlock(ChallengeSet set, int row, const std::string& cr);
 
 /// "Big Ideas", `cr` `cr`, then the page's paragraphs separated by `cr` `cr`; nothing after the last one.
-std::string SummaryBlock(LessonPage page, const std::string& cr);
+std::string SummaryBlock(Page page, const std::string& cr);
 
 /// The whole text: the answer to the selected row of the answer set (none without a set), then the page's
 /// summary.
-std::string BigIdeasText(LessonPage page, std::optional<ChallengeSet> answers, int row,
-                         const std::string& cr);
+std::string BigIdeasText(Page page, std::optional<ChallengeSet> answers, int row, const std::string& cr);
 
 /// Replaces the whole text of the "Big Ideas" text area: 20-point Helvetica, the first nine characters bold.
 void WriteBigIdeasText(fw::TextArea& area, const std::string& text);

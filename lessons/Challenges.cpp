@@ -3,6 +3,7 @@
 #include <span>
 
 #include "framework/Globals.h"
+#include "framework/StandardControls.h"
 #include "framework/StyledText.h"
 #include "lessons/Introductions.h"
 
@@ -89,8 +90,8 @@ std::string FabricIntroduction(const std::string& cr) {
 
 }  // namespace
 
-ChallengeSet BudgetChallengeSet(int experimentRow) {
-    return experimentRow == 0 ? ChallengeSet::NightDay : ChallengeSet::Fabric;
+ChallengeSet BudgetChallengeSet(budget::Experiment experiment) {
+    return experiment == budget::Experiment::NightDayCycle ? ChallengeSet::NightDay : ChallengeSet::Fabric;
 }
 
 int QuestionCount(ChallengeSet set) {

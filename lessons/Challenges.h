@@ -6,16 +6,20 @@
 #include <string>
 #include <string_view>
 
-#include "framework/Controls.h"
+#include "budget/Experiment.h"
+
+namespace fw {
+class TextArea;
+}  // namespace fw
 
 namespace lessons {
 
 /// The four question sets: Explore, Past/Future Sun, and the two experiments of Radiation Budgets.
 enum class ChallengeSet { Explore, Sun, NightDay, Fabric };
 
-/// The Radiation Budgets page's set for the experiment row of the cycle popup: row 0 ("Night/Day Cycle")
-/// the night/day set, any other row the black-fabric set.
-ChallengeSet BudgetChallengeSet(int experimentRow);
+/// The Radiation Budgets page's set for its experiment: the night/day set for the night/day cycle, the
+/// black-fabric set for any other row of the cycle popup.
+ChallengeSet BudgetChallengeSet(budget::Experiment experiment);
 
 /// Number of questions of a set: 7, 6, 6 and 5.
 int QuestionCount(ChallengeSet set);

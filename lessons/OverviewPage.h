@@ -24,13 +24,4 @@ void DrawOverviewText(fw::Graphics& g, int canvasHeight);
 /// file could not be opened) a white page names the missing file instead.
 void DrawOverviewPhotograph(fw::Graphics& g, const fw::Picture* photograph, std::string_view file);
 
-// The photographs are the program's picture files: these two are defined with the page's handlers.
-
-/// File name of the photograph of popup row 1..7; empty for any other row.
-std::string_view OverviewPhotographFile(int row);
-
-/// What the canvas shows for a popup row: row 0 the text page, rows 1..7 that row's photograph, any other
-/// row nothing.
-void DrawOverviewPage(fw::Graphics& g, int row, int canvasHeight);
-
 }  // namespace lessons

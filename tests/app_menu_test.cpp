@@ -7,8 +7,8 @@
 #include <QMainWindow>
 
 #include "app/MainMenuBar.h"
-#include "app/Pages.h"
 #include "app_fixture.h"
+#include "lessons/Pages.h"
 #include "temporary_folder.h"
 
 namespace {

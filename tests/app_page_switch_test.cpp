@@ -4,8 +4,8 @@
 
 #include <QCoreApplication>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
+#include "lessons/Pages.h"
 #include "model/Emission.h"
 #include "sun/SunTemperature.h"
 

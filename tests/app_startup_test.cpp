@@ -6,8 +6,8 @@
 #include "app/BigIdeasWindow.h"
 #include "app/Emitra.h"
 #include "app/MainMenuBar.h"
-#include "app/Pages.h"
 #include "app_fixture.h"
+#include "lessons/Pages.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The main window: its fields, its 49 controls as designed, what its Open event does (the screen fit and
 // centring, the tables, the first challenge texts) and the anchoring of its controls.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,22 +9,45 @@
 #include <QWidget>
 
 #include "app/BigIdeasWindow.h"
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "lessons/Introductions.h"
+#include "lessons/Pages.h"
 
 namespace {
 
 // ---- The design tables: one row per control, in creation order ---------------------------------------
 
+using W = EmitraWindow;
+
+/// A control's typed accessor, as a plain function of the window.
+template <auto accessor>
+fw::Control& Via(W& w) {
+    return (w.*accessor)();
+}
+
+/// What a control shows: a label's text, a check box's caption, a popup's rows, a tab panel's captions (none
+/// for a text area), and its font.
+struct TextDesign {
+    std::vector<std::string> texts;
+    const char* font = "Helvetica";
+    double size = 16;
+    bool italic = false;
+};
+TextDesign Shows(std::vector<std::string> texts, const char* font = "Helvetica", double size = 16,
+                 bool italic = false) {
+    return TextDesign{std::move(texts), font, size, italic};
+}
+
 struct ControlDesign {
     const char* name;
+    fw::Control& (*accessor)(W&);
     const char* cls;
     int page;  ///< -1: on the window itself
     int left, top, width, height;
     const char* anchors;
     int tab;
     const char* tip;
+    std::optional<TextDesign> text = std::nullopt;  ///< none: a canvas or a scroll bar
 };
 
 const char* const kLogo = "Click for Big Ideas of Tab";
@@ -33,132 +57,102 @@ const char* const kChallenge = "Click to select challenges";
 const char* const kSurface = "Graph surface temperature";
 
 const ControlDesign kControls[] = {
-    {"RadTabPanel", "TabPanel", -1, 0, 10, 1024, 758, "LTRB", 0, ""},
-    {"TemperatureScrollBar", "ScrollBar", 1, 846, 176, 120, 16, "TR", 1, ""},
-    {"TemperatureLabel", "Label", 1, 842, 126, 140, 20, "TR", 2, ""},
-    {"TemperatureOutLabel", "Label", 1, 857, 150, 100, 20, "TR", 3, ""},
-    {"ScalePopupMenuA", "PopupMenu", 1, 810, 50, 200, 20, "TR", 4, ""},
-    {"BrightnookCanvasA", "Canvas", 1, 835, 693, 150, 55, "RB", 5, kLogo},
-    {"EmitraCanvas", "Canvas", 1, 20, 50, 778, 700, "LTRB", 0, ""},
-    {"CompareToPopupMenu", "PopupMenu", 1, 810, 90, 200, 20, "TR", 6, "Select common objects to compare"},
-    {"SunCanvas", "Canvas", 2, 20, 50, 778, 700, "LTRB", 0, ""},
-    {"DecreaseTemperature1Canvas", "Canvas", 1, 830, 169, 15, 30, "TR", 7, "Decrease 1 K"},
-    {"IncreaseTemperature1Canvas", "Canvas", 1, 969, 169, 15, 30, "TR", 8, "Increase 1 K"},
-    {"DecreaseTemperature100Canvas", "Canvas", 1, 810, 159, 20, 50, "TR", 9, "Decrease 100 K"},
-    {"IncreaseTemperature100Canvas", "Canvas", 1, 984, 158, 20, 50, "TR", 10, "Increase 100 K"},
-    {"BrightnookCanvasB", "Canvas", 2, 834, 693, 150, 55, "RB", 1, kLogo},
-    {"ScalePopupMenuB", "PopupMenu", 2, 810, 50, 200, 20, "TR", 2, ""},
-    {"CurrentSunCheckBox", "CheckBox", 2, 810, 85, 200, 20, "TR", 3, "Compare to today's Sun"},
-    {"TimeFromNowLabel", "Label", 2, 834, 119, 154, 20, "TR", 4, ""},
-    {"TimeFromNowOutLabel", "Label", 2, 860, 203, 100, 20, "TR", 5, ""},
-    {"TimeFromNowScrollBar", "ScrollBar", 2, 825, 176, 170, 16, "TR", 6, ""},
-    {"DecreaseTimeCanvas", "Canvas", 2, 810, 169, 15, 30, "TR", 7, "Decrease time 0.1 b.y."},
-    {"IncreaseTimeCanvas", "Canvas", 2, 996, 169, 15, 30, "TR", 8, "Increase time 0.1 b.y."},
-    {"PastLabel", "Label", 2, 810, 204, 40, 20, "TR", 10, ""},
-    {"SpectrumCheckBoxA", "CheckBox", 1, 810, 226, 100, 20, "TR", 13, kSpectrum},
-    {"DetailsCheckBoxA", "CheckBox", 1, 924, 225, 80, 22, "TR", 14, kDetails},
-    {"SpectrumCheckBoxB", "CheckBox", 2, 810, 248, 100, 20, "TR", 11, kSpectrum},
-    {"DetailsCheckBoxB", "CheckBox", 2, 929, 248, 80, 20, "TR", 12, kDetails},
-    {"RadiationBudgetCanvas", "Canvas", 3, 20, 48, 778, 700, "LTRB", 0, ""},
-    {"BudgetCyclePopupMenu", "PopupMenu", 3, 810, 48, 200, 20, "TR", 1, ""},
-    {"SpecificHeatLabel", "Label", 3, 810, 125, 110, 20, "TR", 3, ""},
-    {"SpecificHeatOutLabel", "Label", 3, 810, 150, 110, 20, "TR", 4, ""},
-    {"CommonMaterialsPopupMenu", "PopupMenu", 3, 810, 90, 200, 20, "TR", 5, "Select different objects"},
-    {"AlbedoLabel", "Label", 3, 932, 125, 80, 20, "TR", 7, ""},
-    {"AlbedoOutLabel", "Label", 3, 932, 150, 80, 20, "TR", 8, ""},
-    {"BrightnookCanvasC", "Canvas", 3, 836, 693, 150, 55, "RB", 9, kLogo},
-    {"BrightnookCanvas0", "Canvas", 0, 854, 693, 150, 55, "RB", 0, kLogo},
-    {"GroundTemperatureCheckBox", "CheckBox", 3, 824, 245, 180, 20, "TR", 10, kSurface},
-    {"IntroductionCanvas", "Canvas", 0, 51, 86, 923, 561, "LTRB", 1, ""},
-    {"IntroductionPopupMenu", "PopupMenu", 0, 352, 693, 400, 20, "LRB", 2, ""},
-    {"AboutCanvas", "Canvas", 4, 20, 50, 984, 684, "LTRB", 0, ""},
-    {"ChallengePopupMenuA", "PopupMenu", 1, 810, 267, 200, 20, "TR", 15, kChallenge},
-    {"ChallengeTextAreaA", "TextArea", 1, 810, 306, 200, 374, "TRB", 16, ""},
-    {"ChallengePopupMenuB", "PopupMenu", 2, 810, 283, 200, 20, "TR", 13, kChallenge},
-    {"ChallengeTextAreaB", "TextArea", 2, 810, 315, 200, 369, "TRB", 14, ""},
-    {"ChallengePopupMenuC", "PopupMenu", 3, 810, 275, 200, 20, "TR", 11, kChallenge},
-    {"ChallengeTextAreaC", "TextArea", 3, 810, 306, 200, 375, "TRB", 12, ""},
-    {"FutureLabel1", "Label", 2, 839, 137, 142, 20, "TR", 15, ""},
-    {"IncomingRadiationCheckBox", "CheckBox", 3, 824, 185, 180, 20, "TR", 13, "Graph absorbed radiation"},
-    {"OutgoingRadiationCheckBox", "CheckBox", 3, 824, 217, 180, 20, "TR", 14, "Graph emitted radiation"},
-    {"FutureLabel", "Label", 2, 972, 204, 40, 20, "TR", 16, ""},
-};
-
-/// What a control shows: a label's text, a check box's caption, a popup's rows, a tab panel's captions.
-struct TextDesign {
-    const char* name;
-    const char* font;
-    double size;
-    bool italic;
-    std::vector<std::string> texts;
-};
-
-const TextDesign kTexts[] = {
-    {"RadTabPanel",
-     "Helvetica",
-     18,
-     false,
-     {"Overview", "Explore", "Past/Future Sun", "Radiation Budgets", "About"}},
-    {"TemperatureLabel", "Helvetica", 16, false, {"Temperature [K]"}},
-    {"TemperatureOutLabel", "Helvetica", 16, false, {"5,000 K"}},
-    {"ScalePopupMenuA", "helvetica", 16, false, {"Adjusting Linear Scale", "Logarithmic Scale"}},
-    {"CompareToPopupMenu",
-     "Helvetica",
-     16,
-     false,
-     {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human", "Ice Cube"}},
-    {"ScalePopupMenuB", "Helvetica", 16, false, {"Adjusting Linear Scale", "Logarithmic Scale"}},
-    {"CurrentSunCheckBox", "Helvetica", 16, false, {"Show Current Sun"}},
-    {"TimeFromNowLabel", "Helvetica", 16, false, {"Time From Present"}},
-    {"TimeFromNowOutLabel", "Helvetica", 16, false, {"0.0 b.y."}},
-    {"PastLabel", "Helvetica", 12, true, {"Past"}},
-    {"SpectrumCheckBoxA", "Helvetica", 16, false, {"Spectrum"}},
-    {"DetailsCheckBoxA", "Helvetica", 16, false, {"Details"}},
-    {"SpectrumCheckBoxB", "Helvetica", 16, false, {"Spectrum"}},
-    {"DetailsCheckBoxB", "Helvetica", 16, false, {"Details"}},
-    {"BudgetCyclePopupMenu", "Helvetica", 16, false, {"Night/Day Cycle", "Black Fabric Experiment"}},
-    {"SpecificHeatLabel", "Helvetica", 16, false, {"Specific Heat"}},
-    {"SpecificHeatOutLabel", "Helvetica", 16, false, {"2000 J/kg*K"}},
-    {"CommonMaterialsPopupMenu",
-     "Helvetica",
-     16,
-     false,
-     {"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"}},
-    {"AlbedoLabel", "Helvetica", 16, false, {"Albedo"}},
-    {"AlbedoOutLabel", "Helvetica", 16, false, {"0.5"}},
-    {"GroundTemperatureCheckBox", "Helvetica", 16, false, {"Surface Temperature"}},
-    {"IntroductionPopupMenu",
-     "Helvetica",
-     16,
-     false,
-     {"Overview of Sableform Radiation", "Landscape viewed in Visible Light", "Landscape viewed in Red Light",
-      "Landscape viewed in Green Light", "Landscape viewed in Blue Light",
-      "Landscape viewed in Near Infrared", "Black Fabrics Experiment in Visible Light",
-      "Black Fabrics Experiment in Near Infrared"}},
-    {"ChallengePopupMenuA",
-     "helvetica",
-     16,
-     false,
-     {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) Energy Per Wavelength", "4) Power Spectrum",
-      "5) Power Spectrum", "6) Humans", "7) Ice Cube"}},
-    {"ChallengePopupMenuB",
-     "helvetica",
-     16,
-     false,
-     {"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV", "4) Visible Light",
-      "5) Sun\u2019s Temperature", "6) Future Sun"}},
-    {"ChallengePopupMenuC",
-     "Helvetica",
-     16,
-     false,
-     {"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"}},
-    {"FutureLabel1", "Helvetica", 12, false, {"billions of years [b.y.]"}},
-    {"IncomingRadiationCheckBox", "Helvetica", 16, false, {"Absorbed Radiation"}},
-    {"OutgoingRadiationCheckBox", "Helvetica", 16, false, {"Emitted Radiation"}},
-    {"FutureLabel", "Helvetica", 12, true, {"Future"}},
-    {"ChallengeTextAreaA", "System", 18, false, {}},
-    {"ChallengeTextAreaB", "System", 18, false, {}},
-    {"ChallengeTextAreaC", "System", 18, false, {}},
+    {"RadTabPanel", Via<&W::RadTabPanel>, "TabPanel", -1, 0, 10, 1024, 758, "LTRB", 0, "",
+     Shows({"Overview", "Explore", "Past/Future Sun", "Radiation Budgets", "About"}, "Helvetica", 18)},
+    {"TemperatureScrollBar", Via<&W::TemperatureScrollBar>, "ScrollBar", 1, 846, 176, 120, 16, "TR", 1, ""},
+    {"TemperatureLabel", Via<&W::TemperatureLabel>, "Label", 1, 842, 126, 140, 20, "TR", 2, "",
+     Shows({"Temperature [K]"})},
+    {"TemperatureOutLabel", Via<&W::TemperatureOutLabel>, "Label", 1, 857, 150, 100, 20, "TR", 3, "",
+     Shows({"5,000 K"})},
+    {"ScalePopupMenuA", Via<&W::ScalePopupMenuA>, "PopupMenu", 1, 810, 50, 200, 20, "TR", 4, "",
+     Shows({"Adjusting Linear Scale", "Logarithmic Scale"}, "helvetica")},
+    {"BrightnookCanvasA", Via<&W::BrightnookCanvasA>, "Canvas", 1, 835, 693, 150, 55, "RB", 5, kLogo},
+    {"EmitraCanvas", Via<&W::EmitraCanvas>, "Canvas", 1, 20, 50, 778, 700, "LTRB", 0, ""},
+    {"CompareToPopupMenu", Via<&W::CompareToPopupMenu>, "PopupMenu", 1, 810, 90, 200, 20, "TR", 6,
+     "Select common objects to compare",
+     Shows(
+         {"Compare to", "Sun", "Incandescent Light Bulb", "Hot oven", "Boiling Water", "Human", "Ice Cube"})},
+    {"SunCanvas", Via<&W::SunCanvas>, "Canvas", 2, 20, 50, 778, 700, "LTRB", 0, ""},
+    {"DecreaseTemperature1Canvas", Via<&W::DecreaseTemperature1Canvas>, "Canvas", 1, 830, 169, 15, 30, "TR",
+     7, "Decrease 1 K"},
+    {"IncreaseTemperature1Canvas", Via<&W::IncreaseTemperature1Canvas>, "Canvas", 1, 969, 169, 15, 30, "TR",
+     8, "Increase 1 K"},
+    {"DecreaseTemperature100Canvas", Via<&W::DecreaseTemperature100Canvas>, "Canvas", 1, 810, 159, 20, 50,
+     "TR", 9, "Decrease 100 K"},
+    {"IncreaseTemperature100Canvas", Via<&W::IncreaseTemperature100Canvas>, "Canvas", 1, 984, 158, 20, 50,
+     "TR", 10, "Increase 100 K"},
+    {"BrightnookCanvasB", Via<&W::BrightnookCanvasB>, "Canvas", 2, 834, 693, 150, 55, "RB", 1, kLogo},
+    {"ScalePopupMenuB", Via<&W::ScalePopupMenuB>, "PopupMenu", 2, 810, 50, 200, 20, "TR", 2, "",
+     Shows({"Adjusting Linear Scale", "Logarithmic Scale"})},
+    {"CurrentSunCheckBox", Via<&W::CurrentSunCheckBox>, "CheckBox", 2, 810, 85, 200, 20, "TR", 3,
+     "Compare to today's Sun", Shows({"Show Current Sun"})},
+    {"TimeFromNowLabel", Via<&W::TimeFromNowLabel>, "Label", 2, 834, 119, 154, 20, "TR", 4, "",
+     Shows({"Time From Present"})},
+    {"TimeFromNowOutLabel", Via<&W::TimeFromNowOutLabel>, "Label", 2, 860, 203, 100, 20, "TR", 5, "",
+     Shows({"0.0 b.y."})},
+    {"TimeFromNowScrollBar", Via<&W::TimeFromNowScrollBar>, "ScrollBar", 2, 825, 176, 170, 16, "TR", 6, ""},
+    {"DecreaseTimeCanvas", Via<&W::DecreaseTimeCanvas>, "Canvas", 2, 810, 169, 15, 30, "TR", 7,
+     "Decrease time 0.1 b.y."},
+    {"IncreaseTimeCanvas", Via<&W::IncreaseTimeCanvas>, "Canvas", 2, 996, 169, 15, 30, "TR", 8,
+     "Increase time 0.1 b.y."},
+    {"PastLabel", Via<&W::PastLabel>, "Label", 2, 810, 204, 40, 20, "TR", 10, "",
+     Shows({"Past"}, "Helvetica", 12, true)},
+    {"SpectrumCheckBoxA", Via<&W::SpectrumCheckBoxA>, "CheckBox", 1, 810, 226, 100, 20, "TR", 13, kSpectrum,
+     Shows({"Spectrum"})},
+    {"DetailsCheckBoxA", Via<&W::DetailsCheckBoxA>, "CheckBox", 1, 924, 225, 80, 22, "TR", 14, kDetails,
+     Shows({"Details"})},
+    {"SpectrumCheckBoxB", Via<&W::SpectrumCheckBoxB>, "CheckBox", 2, 810, 248, 100, 20, "TR", 11, kSpectrum,
+     Shows({"Spectrum"})},
+    {"DetailsCheckBoxB", Via<&W::DetailsCheckBoxB>, "CheckBox", 2, 929, 248, 80, 20, "TR", 12, kDetails,
+     Shows({"Details"})},
+    {"RadiationBudgetCanvas", Via<&W::RadiationBudgetCanvas>, "Canvas", 3, 20, 48, 778, 700, "LTRB", 0, ""},
+    {"BudgetCyclePopupMenu", Via<&W::BudgetCyclePopupMenu>, "PopupMenu", 3, 810, 48, 200, 20, "TR", 1, "",
+     Shows({"Night/Day Cycle", "Black Fabric Experiment"})},
+    {"SpecificHeatLabel", Via<&W::SpecificHeatLabel>, "Label", 3, 810, 125, 110, 20, "TR", 3, "",
+     Shows({"Specific Heat"})},
+    {"SpecificHeatOutLabel", Via<&W::SpecificHeatOutLabel>, "Label", 3, 810, 150, 110, 20, "TR", 4, "",
+     Shows({"2000 J/kg*K"})},
+    {"CommonMaterialsPopupMenu", Via<&W::CommonMaterialsPopupMenu>, "PopupMenu", 3, 810, 90, 200, 20, "TR", 5,
+     "Select different objects", Shows({"Dry Soil", "Grass", "Pavement", "Sand", "Water", "Snow"})},
+    {"AlbedoLabel", Via<&W::AlbedoLabel>, "Label", 3, 932, 125, 80, 20, "TR", 7, "", Shows({"Albedo"})},
+    {"AlbedoOutLabel", Via<&W::AlbedoOutLabel>, "Label", 3, 932, 150, 80, 20, "TR", 8, "", Shows({"0.5"})},
+    {"BrightnookCanvasC", Via<&W::BrightnookCanvasC>, "Canvas", 3, 836, 693, 150, 55, "RB", 9, kLogo},
+    {"BrightnookCanvas0", Via<&W::BrightnookCanvas0>, "Canvas", 0, 854, 693, 150, 55, "RB", 0, kLogo},
+    {"GroundTemperatureCheckBox", Via<&W::GroundTemperatureCheckBox>, "CheckBox", 3, 824, 245, 180, 20, "TR",
+     10, kSurface, Shows({"Surface Temperature"})},
+    {"IntroductionCanvas", Via<&W::IntroductionCanvas>, "Canvas", 0, 51, 86, 923, 561, "LTRB", 1, ""},
+    {"IntroductionPopupMenu", Via<&W::IntroductionPopupMenu>, "PopupMenu", 0, 352, 693, 400, 20, "LRB", 2, "",
+     Shows({"Overview of Sableform Radiation", "Landscape viewed in Visible Light",
+            "Landscape viewed in Red Light", "Landscape viewed in Green Light",
+            "Landscape viewed in Blue Light", "Landscape viewed in Near Infrared",
+            "Black Fabrics Experiment in Visible Light", "Black Fabrics Experiment in Near Infrared"})},
+    {"AboutCanvas", Via<&W::AboutCanvas>, "Canvas", 4, 20, 50, 984, 684, "LTRB", 0, ""},
+    {"ChallengePopupMenuA", Via<&W::ChallengePopupMenuA>, "PopupMenu", 1, 810, 267, 200, 20, "TR", 15,
+     kChallenge,
+     Shows({"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) Energy Per Wavelength",
+            "4) Power Spectrum", "5) Power Spectrum", "6) Humans", "7) Ice Cube"},
+           "helvetica")},
+    {"ChallengeTextAreaA", Via<&W::ChallengeTextAreaA>, "TextArea", 1, 810, 306, 200, 374, "TRB", 16, "",
+     Shows({}, "System", 18)},
+    {"ChallengePopupMenuB", Via<&W::ChallengePopupMenuB>, "PopupMenu", 2, 810, 283, 200, 20, "TR", 13,
+     kChallenge,
+     Shows({"Challenges", "1) Peak Wavelength", "2) Total Energy", "3) UV", "4) Visible Light",
+            "5) Sun\u2019s Temperature", "6) Future Sun"},
+           "helvetica")},
+    {"ChallengeTextAreaB", Via<&W::ChallengeTextAreaB>, "TextArea", 2, 810, 315, 200, 369, "TRB", 14, "",
+     Shows({}, "System", 18)},
+    {"ChallengePopupMenuC", Via<&W::ChallengePopupMenuC>, "PopupMenu", 3, 810, 275, 200, 20, "TR", 11,
+     kChallenge, Shows({"Challenges", "Coldest", "Warmest", "Range", "Seasons", "Diurnal Heating", "Poles"})},
+    {"ChallengeTextAreaC", Via<&W::ChallengeTextAreaC>, "TextArea", 3, 810, 306, 200, 375, "TRB", 12, "",
+     Shows({}, "System", 18)},
+    {"FutureLabel1", Via<&W::FutureLabel1>, "Label", 2, 839, 137, 142, 20, "TR", 15, "",
+     Shows({"billions of years [b.y.]"}, "Helvetica", 12)},
+    {"IncomingRadiationCheckBox", Via<&W::IncomingRadiationCheckBox>, "CheckBox", 3, 824, 185, 180, 20, "TR",
+     13, "Graph absorbed radiation", Shows({"Absorbed Radiation"})},
+    {"OutgoingRadiationCheckBox", Via<&W::OutgoingRadiationCheckBox>, "CheckBox", 3, 824, 217, 180, 20, "TR",
+     14, "Graph emitted radiation", Shows({"Emitted Radiation"})},
+    {"FutureLabel", Via<&W::FutureLabel>, "Label", 2, 972, 204, 40, 20, "TR", 16, "",
+     Shows({"Future"}, "Helvetica", 12, true)},
 };
 
 std::vector<std::string> TextsOf(fw::Control& c) {
@@ -221,66 +215,17 @@ TEST_F(MainWindowTest, FortyNineControlsInCreationOrderAtTheirDesignPlaces) {
 
 TEST_F(MainWindowTest, EachAccessorReachesTheControlRegisteredUnderItsName) {
     EmitraWindow& w = Open();
-    const std::pair<const char*, fw::Control*> accessors[] = {
-        {"RadTabPanel", &w.RadTabPanel()},
-        {"TemperatureScrollBar", &w.TemperatureScrollBar()},
-        {"TemperatureLabel", &w.TemperatureLabel()},
-        {"TemperatureOutLabel", &w.TemperatureOutLabel()},
-        {"ScalePopupMenuA", &w.ScalePopupMenuA()},
-        {"BrightnookCanvasA", &w.BrightnookCanvasA()},
-        {"EmitraCanvas", &w.EmitraCanvas()},
-        {"CompareToPopupMenu", &w.CompareToPopupMenu()},
-        {"SunCanvas", &w.SunCanvas()},
-        {"DecreaseTemperature1Canvas", &w.DecreaseTemperature1Canvas()},
-        {"IncreaseTemperature1Canvas", &w.IncreaseTemperature1Canvas()},
-        {"DecreaseTemperature100Canvas", &w.DecreaseTemperature100Canvas()},
-        {"IncreaseTemperature100Canvas", &w.IncreaseTemperature100Canvas()},
-        {"BrightnookCanvasB", &w.BrightnookCanvasB()},
-        {"ScalePopupMenuB", &w.ScalePopupMenuB()},
-        {"CurrentSunCheckBox", &w.CurrentSunCheckBox()},
-        {"TimeFromNowLabel", &w.TimeFromNowLabel()},
-        {"TimeFromNowOutLabel", &w.TimeFromNowOutLabel()},
-        {"TimeFromNowScrollBar", &w.TimeFromNowScrollBar()},
-        {"DecreaseTimeCanvas", &w.DecreaseTimeCanvas()},
-        {"IncreaseTimeCanvas", &w.IncreaseTimeCanvas()},
-        {"PastLabel", &w.PastLabel()},
-        {"SpectrumCheckBoxA", &w.SpectrumCheckBoxA()},
-        {"DetailsCheckBoxA", &w.DetailsCheckBoxA()},
-        {"SpectrumCheckBoxB", &w.SpectrumCheckBoxB()},
-        {"DetailsCheckBoxB", &w.DetailsCheckBoxB()},
-        {"RadiationBudgetCanvas", &w.RadiationBudgetCanvas()},
-        {"BudgetCyclePopupMenu", &w.BudgetCyclePopupMenu()},
-        {"SpecificHeatLabel", &w.SpecificHeatLabel()},
-        {"SpecificHeatOutLabel", &w.SpecificHeatOutLabel()},
-        {"CommonMaterialsPopupMenu", &w.CommonMaterialsPopupMenu()},
-        {"AlbedoLabel", &w.AlbedoLabel()},
-        {"AlbedoOutLabel", &w.AlbedoOutLabel()},
-        {"BrightnookCanvasC", &w.BrightnookCanvasC()},
-        {"BrightnookCanvas0", &w.BrightnookCanvas0()},
-        {"GroundTemperatureCheckBox", &w.GroundTemperatureCheckBox()},
-        {"IntroductionCanvas", &w.IntroductionCanvas()},
-        {"IntroductionPopupMenu", &w.IntroductionPopupMenu()},
-        {"AboutCanvas", &w.AboutCanvas()},
-        {"ChallengePopupMenuA", &w.ChallengePopupMenuA()},
-        {"ChallengeTextAreaA", &w.ChallengeTextAreaA()},
-        {"ChallengePopupMenuB", &w.ChallengePopupMenuB()},
-        {"ChallengeTextAreaB", &w.ChallengeTextAreaB()},
-        {"ChallengePopupMenuC", &w.ChallengePopupMenuC()},
-        {"ChallengeTextAreaC", &w.ChallengeTextAreaC()},
-        {"FutureLabel1", &w.FutureLabel1()},
-        {"IncomingRadiationCheckBox", &w.IncomingRadiationCheckBox()},
-        {"OutgoingRadiationCheckBox", &w.OutgoingRadiationCheckBox()},
-        {"FutureLabel", &w.FutureLabel()},
-    };
-    ASSERT_EQ(std::size(accessors), w.Controls().size());
-    for (const auto& [name, control] : accessors) EXPECT_EQ(control, w._ControlByName(name)) << name;
+    ASSERT_EQ(std::size(kControls), w.Controls().size());
+    for (const ControlDesign& d : kControls) EXPECT_EQ(&d.accessor(w), w._ControlByName(d.name)) << d.name;
 }
 
 TEST_F(MainWindowTest, ControlTextsRowsAndFonts) {
     EmitraWindow& w = Open();
-    for (const TextDesign& d : kTexts) {
-        SCOPED_TRACE(d.name);
-        fw::Control& c = *w._ControlByName(d.name);
+    for (const ControlDesign& control : kControls) {
+        if (!control.text) continue;
+        const TextDesign& d = *control.text;
+        SCOPED_TRACE(control.name);
+        fw::Control& c = *w._ControlByName(control.name);
         EXPECT_EQ(c.TextFont(), d.font);
         EXPECT_EQ(c.TextSize(), d.size);
         EXPECT_EQ(c.Italic(), d.italic);

@@ -68,19 +68,20 @@ const char* const kFabricTitle = "Radiation Absorbed and Emitted by Black Fabric
 
 TEST(BudgetChart, BackgroundFrameAndTitle) {
     struct Case {
-        int cycle, width;
+        Experiment cycle;
+        int width;
         const char* title;
         double titleX;
         double xL, xR;
     };
     const Case cases[] = {
-        {kNightDayCycle, 800, kNightDayTitle, 90, 80, 720},
-        {kBlackFabricCycle, 800, kFabricTitle, 110, 80, 720},
-        {kNightDayCycle, 778, kNightDayTitle, 79, 77.80000000000001, 700.2},
-        {kBlackFabricCycle, 778, kFabricTitle, 99, 77.80000000000001, 700.2},
+        {Experiment::NightDayCycle, 800, kNightDayTitle, 90, 80, 720},
+        {Experiment::BlackFabric, 800, kFabricTitle, 110, 80, 720},
+        {Experiment::NightDayCycle, 778, kNightDayTitle, 79, 77.80000000000001, 700.2},
+        {Experiment::BlackFabric, 778, kFabricTitle, 99, 77.80000000000001, 700.2},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cycle) + " at width " + std::to_string(c.width));
+        SCOPED_TRACE(std::to_string(PopupRowOf(c.cycle)) + " at width " + std::to_string(c.width));
         const Drawn d(Scene{.cycle = c.cycle, .width = c.width});
         const auto& ops = d.Ops();
         ASSERT_GE(ops.size(), 5u);
@@ -103,17 +104,17 @@ TEST(BudgetChart, BackgroundFrameAndTitle) {
 
 TEST(BudgetChart, TimeAxisLabelsTicksAndGridLines) {
     struct Case {
-        int cycle;
+        Experiment cycle;
         std::vector<std::string> labels;
         std::vector<double> x;  // of each tick, a whole number
         const char* title;
     };
     const Case cases[] = {
-        {kNightDayCycle,
+        {Experiment::NightDayCycle,
          {"0", "2", "4", "6", "8", "10", "12", "14", "16", "18", "20", "22", "24"},
          {80, 133, 186, 240, 293, 346, 400, 453, 506, 560, 613, 666, 720},
          "Time of Day [hr]"},
-        {kBlackFabricCycle,
+        {Experiment::BlackFabric,
          {"0", "100", "200", "300", "400", "500", "600"},
          {80, 186, 293, 400, 506, 613, 720},
          "Time During Experiment [seconds]"},
@@ -139,17 +140,17 @@ TEST(BudgetChart, TimeAxisLabelsTicksAndGridLines) {
 
 TEST(BudgetChart, RadiationAxisLabelsTicksAndTitle) {
     struct Case {
-        int cycle;
+        Experiment cycle;
         std::vector<std::string> labels;
         bool zeroLine;  // only the night/day axis holds 0
     };
     const Case cases[] = {
-        {kNightDayCycle, {"0", "250", "500", "750", "1000", "1250", "1500"}, true},
-        {kBlackFabricCycle, {"300", "400", "500", "600", "700", "800", "900"}, false},
+        {Experiment::NightDayCycle, {"0", "250", "500", "750", "1000", "1250", "1500"}, true},
+        {Experiment::BlackFabric, {"300", "400", "500", "600", "700", "800", "900"}, false},
     };
     const double y[] = {595, 507, 420, 332, 245, 157, 70};  // a whole number per tick; the same for both
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cycle);
+        SCOPED_TRACE(PopupRowOf(c.cycle));
         const Drawn d(Scene{.cycle = c.cycle});
         const std::vector<Line> black = d.Lines(kBlack, 1);
         for (std::size_t i = 0; i < c.labels.size(); ++i) {
@@ -174,25 +175,26 @@ TEST(BudgetChart, RadiationAxisLabelsTicksAndTitle) {
 
 TEST(BudgetChart, TemperatureAxisOnTheRightInGreen) {
     struct Case {
-        int cycle;
+        Experiment cycle;
         std::vector<double> y;            // of each tick, a whole number
         std::vector<std::string> labels;  // empty: "Min" and "Max" instead
     };
     const Case cases[] = {
-        {kNightDayCycle,
+        {Experiment::NightDayCycle,
          {595, 577, 560, 542, 525, 507, 490, 472, 455, 437, 420, 402, 385, 367, 350, 332,
           315, 297, 280, 262, 245, 227, 210, 192, 175, 157, 140, 122, 105, 87,  70},
          {}},
-        {kBlackFabricCycle,
+        {Experiment::BlackFabric,
          {595, 520, 445, 370, 295, 220, 145, 70},
          {"285", "295", "305", "315", "325", "335", "345", "355"}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cycle);
+        SCOPED_TRACE(PopupRowOf(c.cycle));
         const Drawn d(Scene{.cycle = c.cycle, .temperature = true});
         std::vector<Line> ticks;
         for (double y : c.y) ticks.push_back({720, y, 725, y});
-        EXPECT_EQ(d.Lines(kGreen, 2).size(), ticks.size() + (c.cycle == kNightDayCycle ? 1440 : 600));
+        EXPECT_EQ(d.Lines(kGreen, 2).size(),
+                  ticks.size() + (c.cycle == Experiment::NightDayCycle ? 1440 : 600));
         const std::vector<Line> green = d.Lines(kGreen, 2);
         EXPECT_EQ(std::vector<Line>(green.begin(), green.begin() + static_cast<long>(ticks.size())), ticks);
         for (std::size_t i = 0; i < c.labels.size(); ++i)
@@ -223,12 +225,13 @@ TEST(BudgetChart, EachBoxShowsItsCurveAndLegend) {
         {true, true, false},  {false, false, false}, {false, false, true},
         {true, false, false}, {false, true, false},  {true, true, true},
     };
-    for (int cycle : {kNightDayCycle, kBlackFabricCycle}) {
-        const std::size_t segments = cycle == kNightDayCycle ? 1440 : 600;
-        const std::size_t temperatureTicks = cycle == kNightDayCycle ? 31 : 8;
+    for (Experiment cycle : {Experiment::NightDayCycle, Experiment::BlackFabric}) {
+        const std::size_t segments = cycle == Experiment::NightDayCycle ? 1440 : 600;
+        const std::size_t temperatureTicks = cycle == Experiment::NightDayCycle ? 31 : 8;
         for (const Case& c : cases) {
-            SCOPED_TRACE("cycle " + std::to_string(cycle) + ": boxes " + std::to_string(c.absorbed) +
-                         std::to_string(c.emitted) + std::to_string(c.temperature));
+            SCOPED_TRACE("cycle " + std::to_string(PopupRowOf(cycle)) + ": boxes " +
+                         std::to_string(c.absorbed) + std::to_string(c.emitted) +
+                         std::to_string(c.temperature));
             const Drawn d(Scene{
                 .cycle = cycle, .absorbed = c.absorbed, .emitted = c.emitted, .temperature = c.temperature});
             EXPECT_EQ(d.Lines(kRed, 2).size(), c.absorbed ? segments : 0);
@@ -243,25 +246,26 @@ TEST(BudgetChart, EachBoxShowsItsCurveAndLegend) {
             // Frame, axes, titles and material line whatever the boxes say.
             // Black lines: the frame (4), time ticks (13 or 7), radiation ticks (7), the zero line
             // (night/day).
-            EXPECT_EQ(d.Lines(kBlack, 1).size(), cycle == kNightDayCycle ? 25u : 18u);
-            EXPECT_NE(d.Text(cycle == kNightDayCycle ? kNightDayTitle : kFabricTitle), nullptr);
+            EXPECT_EQ(d.Lines(kBlack, 1).size(), cycle == Experiment::NightDayCycle ? 25u : 18u);
+            EXPECT_NE(d.Text(cycle == Experiment::NightDayCycle ? kNightDayTitle : kFabricTitle), nullptr);
             EXPECT_NE(d.Text("Radiation [W/m^2]"), nullptr);
-            EXPECT_NE(d.Text(cycle == kNightDayCycle ? "Dry Soil" : "Black Fabric 1"), nullptr);
+            EXPECT_NE(d.Text(cycle == Experiment::NightDayCycle ? "Dry Soil" : "Black Fabric 1"), nullptr);
         }
     }
 }
 
 TEST(BudgetChart, MaterialLineAtTheTopRight) {
     struct Case {
-        int cycle, row;
+        Experiment cycle;
+        int row;
         const char* line;
         double x;
     };
     const Case cases[] = {
-        {kNightDayCycle, 0, "Dry Soil", 600},
-        {kNightDayCycle, 4, "Water", 600},
-        {kBlackFabricCycle, 0, "Black Fabric 1", 580},
-        {kBlackFabricCycle, 2, "Black Fabric 3", 580},
+        {Experiment::NightDayCycle, 0, "Dry Soil", 600},
+        {Experiment::NightDayCycle, 4, "Water", 600},
+        {Experiment::BlackFabric, 0, "Black Fabric 1", 580},
+        {Experiment::BlackFabric, 2, "Black Fabric 3", 580},
     };
     for (const Case& c : cases) {
         const Drawn d(Scene{.cycle = c.cycle, .row = c.row});
@@ -288,11 +292,19 @@ TEST(BudgetChart, CurvesFollowTheRunPointByPointEmittedUnderAbsorbedUnderTempera
         double radiationMin, radiationPy, temperatureMin, temperaturePy;
     };
     const Case cases[] = {
-        {{.cycle = kNightDayCycle, .row = 2, .temperature = true}, 0, 525.0 / 1500, 100, 525.0 / 300},
-        {{.cycle = kBlackFabricCycle, .row = 1, .temperature = true}, 300, 525.0 / 600, 285, 525.0 / 70},
+        {{.cycle = Experiment::NightDayCycle, .row = 2, .temperature = true},
+         0,
+         525.0 / 1500,
+         100,
+         525.0 / 300},
+        {{.cycle = Experiment::BlackFabric, .row = 1, .temperature = true},
+         300,
+         525.0 / 600,
+         285,
+         525.0 / 70},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.scene.cycle);
+        SCOPED_TRACE(PopupRowOf(c.scene.cycle));
         const Drawn d(c.scene);
         const BudgetSeries& s = *d.prepared.series;
         const CycleLayout& l = *LayoutOf(c.scene.cycle);
@@ -326,7 +338,7 @@ TEST(BudgetChart, CurvesFollowTheRunPointByPointEmittedUnderAbsorbedUnderTempera
 TEST(BudgetChart, FabricAbsorptionStepsDownOnceWhenTheLampGoesOff) {
     for (int row = 0; row < 3; ++row) {
         SCOPED_TRACE(row);
-        const Drawn d(Scene{.cycle = kBlackFabricCycle, .row = row, .emitted = false});
+        const Drawn d(Scene{.cycle = Experiment::BlackFabric, .row = row, .emitted = false});
         const std::vector<Line> red = d.Lines(kRed, 2);
         ASSERT_EQ(red.size(), 600u);
         for (std::size_t t = 0; t < red.size(); ++t) {
@@ -340,7 +352,7 @@ TEST(BudgetChart, FabricAbsorptionStepsDownOnceWhenTheLampGoesOff) {
 }
 
 TEST(BudgetChart, SameInputSamePictureAndNothingWithoutAnExperiment) {
-    const Scene scene{.cycle = kNightDayCycle, .row = 4, .temperature = true};
+    const Scene scene{.cycle = Experiment::NightDayCycle, .row = 4, .temperature = true};
     const Drawn first(scene);
     ExpectSameDrawing(Drawn(scene).Ops(), first.Ops());
     for (const DrawOp& op : first.Ops()) {

@@ -12,10 +12,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "budget_scene.h"
 #include "chart_pictures.h"
+#include "lessons/Pages.h"
 #include "recorded_drawing.h"
 
 namespace budget::testing {
@@ -71,7 +71,7 @@ class BudgetPageTest : public AppTest {
         return page.backend.Ops();
     }
     void SetUpPage(const Scene& s) {
-        w->BudgetCyclePopupMenu().SetListIndex(s.cycle);
+        w->BudgetCyclePopupMenu().SetListIndex(PopupRowOf(s.cycle));
         w->CommonMaterialsPopupMenu().SetListIndex(s.row);
         w->IncomingRadiationCheckBox().SetValue(s.absorbed);
         w->OutgoingRadiationCheckBox().SetValue(s.emitted);
@@ -93,21 +93,31 @@ TEST_F(BudgetPageTest, BeforeTheFirstDrawingThePageShowsItsDesignState) {
 TEST_F(BudgetPageTest, ChoosingAnExperimentRebuildsBothPopupsAndTheRepaintAppliesItsFirstSurface) {
     struct Step {
         const char* what;
-        int cycle;
+        Experiment cycle;
         int surfaceBefore;  // chosen before the experiment changes
         const Rows& surfaces;
         const Rows& challenges;
         Surface drawn;
     };
     const Step steps[] = {
-        {"fabric", 1, 0, kFabricRows, kFabricChallenges, {500, 250, 0.05, "250 J/kg*K", "0.05"}},
-        {"night/day after fabric 3",
+        {"fabric",
+         Experiment::BlackFabric,
          0,
+         kFabricRows,
+         kFabricChallenges,
+         {500, 250, 0.05, "250 J/kg*K", "0.05"}},
+        {"night/day after fabric 3",
+         Experiment::NightDayCycle,
          2,
          kNightDayRows,
          kNightDayChallenges,
          {2530, 800, 0.4, "800 J/kg*K", "0.4"}},
-        {"fabric after water", 1, 4, kFabricRows, kFabricChallenges, {500, 250, 0.05, "250 J/kg*K", "0.05"}},
+        {"fabric after water",
+         Experiment::BlackFabric,
+         4,
+         kFabricRows,
+         kFabricChallenges,
+         {500, 250, 0.05, "250 J/kg*K", "0.05"}},
     };
     ShowBudgets();
     for (const Step& s : steps) {
@@ -116,7 +126,7 @@ TEST_F(BudgetPageTest, ChoosingAnExperimentRebuildsBothPopupsAndTheRepaintApplie
         w->ChallengePopupMenuC().SetListIndex(2);
         Settle();
         const int paints = Paints();
-        w->BudgetCyclePopupMenu().SetListIndex(s.cycle);
+        w->BudgetCyclePopupMenu().SetListIndex(PopupRowOf(s.cycle));
         EXPECT_EQ(RowsOf(w->CommonMaterialsPopupMenu()), s.surfaces);
         EXPECT_EQ(w->CommonMaterialsPopupMenu().ListIndex(), 0);
         EXPECT_EQ(RowsOf(w->ChallengePopupMenuC()), s.challenges);
@@ -133,7 +143,7 @@ TEST_F(BudgetPageTest, SurfaceAndBoxesOnlyRepaintAndTheRepaintAppliesTheSurface)
         const char* what;
         std::function<void(EmitraWindow&)> make;
         Surface drawn;
-        int cycle = kNightDayCycle;  // the experiment the change is made in
+        Experiment cycle = Experiment::NightDayCycle;  // the experiment the change is made in
     };
     const Change changes[] = {
         {"Water",
@@ -154,17 +164,17 @@ TEST_F(BudgetPageTest, SurfaceAndBoxesOnlyRepaintAndTheRepaintAppliesTheSurface)
         {"Black Fabric 2",
          [](EmitraWindow& win) { win.CommonMaterialsPopupMenu().SetListIndex(1); },
          {500, 250, 0.25, "250 J/kg*K", "0.25"},
-         kBlackFabricCycle},
+         Experiment::BlackFabric},
         {"temperature box off",
          [](EmitraWindow& win) { win.GroundTemperatureCheckBox().SetValue(false); },
          {500, 250, 0.25, "250 J/kg*K", "0.25"},
-         kBlackFabricCycle},
+         Experiment::BlackFabric},
     };
     ShowBudgets();
     for (const Change& c : changes) {
         SCOPED_TRACE(c.what);
-        if (w->BudgetCyclePopupMenu().ListIndex() != c.cycle) {
-            w->BudgetCyclePopupMenu().SetListIndex(c.cycle);
+        if (w->BudgetCyclePopupMenu().ListIndex() != PopupRowOf(c.cycle)) {
+            w->BudgetCyclePopupMenu().SetListIndex(PopupRowOf(c.cycle));
             Settle();
         }
         const Surface before = Current();
@@ -181,13 +191,13 @@ TEST_F(BudgetPageTest, PaintDrawsTheChartOfThePagesControls) {
     const Scene scenes[] = {
         {},
         {.row = 4, .emitted = false, .temperature = true},
-        {.cycle = kBlackFabricCycle, .row = 1, .temperature = true},
-        {.cycle = kBlackFabricCycle, .row = 2, .emitted = false},
+        {.cycle = Experiment::BlackFabric, .row = 1, .temperature = true},
+        {.cycle = Experiment::BlackFabric, .row = 2, .emitted = false},
         {.row = 2, .width = 778},
-        {.cycle = kBlackFabricCycle, .absorbed = false, .emitted = false, .width = 1000, .height = 900},
+        {.cycle = Experiment::BlackFabric, .absorbed = false, .emitted = false, .width = 1000, .height = 900},
     };
     for (const Scene& s : scenes) {
-        SCOPED_TRACE("cycle " + std::to_string(s.cycle) + ", row " + std::to_string(s.row));
+        SCOPED_TRACE("cycle " + std::to_string(PopupRowOf(s.cycle)) + ", row " + std::to_string(s.row));
         SetUpPage(s);
         fw::RecordingGraphics plain(s.width, s.height);
         DrawRadiationBudgetChart(plain.g, Prepared(s).input);
@@ -227,7 +237,7 @@ TEST_F(BudgetPageTest, ARowOutsideTheTablesNeitherCrashesNorReadsPastThem) {
     const std::vector<DrawOp> fabric = PaintPage();
     EXPECT_EQ(Current(), (Surface{500, 250, 0.05, "250 J/kg*K", "0.05"}));
     fw::RecordingGraphics plain(800, 700);
-    DrawRadiationBudgetChart(plain.g, Prepared(Scene{.cycle = kBlackFabricCycle}).input);
+    DrawRadiationBudgetChart(plain.g, Prepared(Scene{.cycle = Experiment::BlackFabric}).input);
     std::vector<DrawOp> expected = plain.backend.Ops();
     for (DrawOp& op : expected) {
         if (op.text == "Black Fabric 1") op.text = "Black Fabric 0";
@@ -244,7 +254,7 @@ TEST_F(BudgetPageTest, DISABLED_WritesThePageForReview) {
     ShowBudgets();
     const std::pair<Scene, const char*> shots[] = {
         {{.row = 4, .temperature = true}, "page_nightday_water.png"},
-        {{.cycle = kBlackFabricCycle, .row = 1, .temperature = true}, "page_fabric_2.png"},
+        {{.cycle = Experiment::BlackFabric, .row = 1, .temperature = true}, "page_fabric_2.png"},
     };
     for (const auto& [scene, name] : shots) {
         SetUpPage(scene);

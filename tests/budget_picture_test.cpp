@@ -63,7 +63,7 @@ TEST(BudgetPicture, WhiteBackgroundAndTheNightDayCurvesWhereTheRunIs) {
 }
 
 TEST(BudgetPicture, FabricCurvesWhereTheRunIs) {
-    const Rendered r(Scene{.cycle = kBlackFabricCycle, .row = 2, .temperature = true});
+    const Rendered r(Scene{.cycle = Experiment::BlackFabric, .row = 2, .temperature = true});
     const BudgetSeries& s = r.Series();
     EXPECT_TRUE(SameColour(r.Pixel(3, 3), kWhite));
     for (int t : {50, 250, 350, 550}) {
@@ -75,13 +75,13 @@ TEST(BudgetPicture, FabricCurvesWhereTheRunIs) {
 }
 
 TEST(BudgetPicture, CoversEveryPixelAndStrokesInPiecesTheSamePixelsAtAnyPixelRatio) {
-    for (const Scene& s : {Scene{.temperature = true}, Scene{.cycle = kBlackFabricCycle, .row = 2},
+    for (const Scene& s : {Scene{.temperature = true}, Scene{.cycle = Experiment::BlackFabric, .row = 2},
                            Scene{.temperature = true, .width = 1600}}) {
         const Prepared prepared(s);
         const Drawing draw = [&](fw::Graphics& g) { DrawRadiationBudgetChart(g, prepared.input); };
         for (double ratio : kPixelRatios) {
-            SCOPED_TRACE("cycle " + std::to_string(s.cycle) + ", width " + std::to_string(s.width) +
-                         ", ratio " + std::to_string(ratio));
+            SCOPED_TRACE("cycle " + std::to_string(PopupRowOf(s.cycle)) + ", width " +
+                         std::to_string(s.width) + ", ratio " + std::to_string(ratio));
             EXPECT_TRUE(CoversEveryPixel(ratio, s.width, s.height, draw));
             EXPECT_TRUE(SamePixelsInPieces(ratio, s.width, s.height, draw));
         }
@@ -98,10 +98,10 @@ TEST(BudgetPicture, DISABLED_WritesPicturesForReview) {
     Rendered(Scene{.row = 4, .temperature = true, .width = 778}).Save(dir / "nightday_water_all.png");
     Rendered(Scene{.row = 5, .absorbed = false, .emitted = false, .temperature = true, .width = 778})
         .Save(dir / "nightday_snow_temperature_only.png");
-    Rendered(Scene{.cycle = kBlackFabricCycle, .row = 0, .temperature = true, .width = 778})
+    Rendered(Scene{.cycle = Experiment::BlackFabric, .row = 0, .temperature = true, .width = 778})
         .Save(dir / "fabric_1_all.png");
-    Rendered(Scene{.cycle = kBlackFabricCycle, .row = 2, .width = 778}).Save(dir / "fabric_3.png");
-    Rendered(Scene{.cycle = kBlackFabricCycle, .row = 1, .temperature = true})
+    Rendered(Scene{.cycle = Experiment::BlackFabric, .row = 2, .width = 778}).Save(dir / "fabric_3.png");
+    Rendered(Scene{.cycle = Experiment::BlackFabric, .row = 1, .temperature = true})
         .Save(dir / "fabric_2_all_800.png");
 }
 

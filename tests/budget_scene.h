@@ -20,7 +20,7 @@ inline constexpr fw::Color kGreen = fw::RGB(0, 175, 0, 0);
 
 /// The Radiation Budgets page's state as the chart sees it; the page's boxes start as the window's do.
 struct Scene {
-    int cycle = kNightDayCycle;
+    Experiment cycle = Experiment::NightDayCycle;
     int row = 0;
     bool absorbed = true;
     bool emitted = true;
@@ -33,12 +33,15 @@ struct Scene {
 struct Prepared {
     explicit Prepared(const Scene& s) {
         const AppliedSurface surface = ApplySurface(s.cycle, s.row, {});
-        series = std::make_unique<BudgetSeries>(*(s.cycle == kNightDayCycle
+        series = std::make_unique<BudgetSeries>(*(s.cycle == Experiment::NightDayCycle
                                                       ? RunNightDay(surface.properties, *surface.start)
                                                       : RunBlackFabric(surface.properties, *surface.start)));
-        input = BudgetChartInput{LayoutOf(s.cycle), MaterialLineText(s.cycle, s.row).value_or(""),
-                                 s.absorbed,        s.emitted,
-                                 s.temperature,     series.get()};
+        input = BudgetChartInput{.layout = LayoutOf(s.cycle),
+                                 .materialLine = MaterialLineText(s.cycle, s.row).value_or(""),
+                                 .absorbed = s.absorbed,
+                                 .emitted = s.emitted,
+                                 .temperature = s.temperature,
+                                 .series = series.get()};
     }
     std::unique_ptr<BudgetSeries> series;
     BudgetChartInput input;

@@ -26,8 +26,8 @@ std::ostream& operator<<(std::ostream& os, const SurfaceProperties& p) {
 
 namespace {
 
-constexpr int kNightDay = kNightDayCycle;
-constexpr int kFabric = kBlackFabricCycle;
+constexpr Experiment kNightDay = Experiment::NightDayCycle;
+constexpr Experiment kFabric = Experiment::BlackFabric;
 
 // ---- Surfaces -------------------------------------------------------------------------------------------
 
@@ -35,7 +35,8 @@ TEST(SurfaceMaterials, ApplyingARowSetsTheSurfaceInUseAndWhereItsRunStarts) {
     const SurfaceProperties before{1, 2, 0.3};  // what an earlier drawing left
     struct Case {
         const char* what;
-        int cycle, index;
+        Experiment cycle;
+        int index;
         SurfaceProperties after;
         std::optional<BudgetRunStart> start;
     };
@@ -56,8 +57,8 @@ TEST(SurfaceMaterials, ApplyingARowSetsTheSurfaceInUseAndWhereItsRunStarts) {
         {"fabric row 3", kFabric, 3, {500, 250, 0.3}, BudgetRunStart{288.7, 0.001}},
         {"fabric row -1", kFabric, -1, {500, 250, 0.3}, BudgetRunStart{288.7, 0.001}},
         // Neither experiment.
-        {"cycle 2", 2, 0, before, std::nullopt},
-        {"cycle -1", -1, 0, before, std::nullopt},
+        {"cycle 2", ExperimentOfRow(2), 0, before, std::nullopt},
+        {"cycle -1", ExperimentOfRow(-1), 0, before, std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +88,7 @@ TEST(SurfaceMaterials, TheFabricsDifferOnlyInAlbedo) {
 TEST(SurfaceMaterials, PopupRowsOfEachExperiment) {
     using Rows = std::vector<std::string>;
     struct Case {
-        int cycle;
+        Experiment cycle;
         Rows materials;
         Rows challenges;
     };
@@ -98,11 +99,11 @@ TEST(SurfaceMaterials, PopupRowsOfEachExperiment) {
         {kFabric,
          {"Black Fabric 1", "Black Fabric 2", "Black Fabric 3"},
          {"Challenges", "Range", "Reflectance", "Balance", "Rates", "Comparison"}},
-        {2, {}, {}},
-        {-1, {}, {}},
+        {ExperimentOfRow(2), {}, {}},
+        {ExperimentOfRow(-1), {}, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.cycle);
+        SCOPED_TRACE(PopupRowOf(c.cycle));
         EXPECT_EQ(MaterialRows(c.cycle), c.materials);
         EXPECT_EQ(ChallengeRows(c.cycle), c.challenges);
     }
@@ -126,16 +127,24 @@ TEST(SurfaceMaterials, LabelTexts) {
 
 TEST(SurfaceMaterials, MaterialLineOfTheChart) {
     struct Case {
-        int cycle, index;
+        Experiment cycle;
+        int index;
         std::optional<std::string> line;
     };
     const Case cases[] = {
-        {kNightDay, 0, "Dry Soil"},     {kNightDay, 4, "Water"},         {kNightDay, 5, "Snow"},
-        {kNightDay, 6, std::nullopt},   {kNightDay, -1, std::nullopt},   {kFabric, 0, "Black Fabric 1"},
-        {kFabric, 2, "Black Fabric 3"}, {kFabric, -1, "Black Fabric 0"}, {2, 0, std::nullopt},
+        {kNightDay, 0, "Dry Soil"},
+        {kNightDay, 4, "Water"},
+        {kNightDay, 5, "Snow"},
+        {kNightDay, 6, std::nullopt},
+        {kNightDay, -1, std::nullopt},
+        {kFabric, 0, "Black Fabric 1"},
+        {kFabric, 2, "Black Fabric 3"},
+        {kFabric, -1, "Black Fabric 0"},
+        {ExperimentOfRow(2), 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(MaterialLineText(c.cycle, c.index), c.line) << "cycle " << c.cycle << ", row " << c.index;
+        EXPECT_EQ(MaterialLineText(c.cycle, c.index), c.line)
+            << "cycle " << PopupRowOf(c.cycle) << ", row " << c.index;
     }
     for (int i = 0; i < 3; ++i) EXPECT_EQ(MaterialLineText(kFabric, i), BlackFabricMaterials[i].Name);
 }
@@ -143,7 +152,7 @@ TEST(SurfaceMaterials, MaterialLineOfTheChart) {
 // ---- Runs -----------------------------------------------------------------------------------------------
 
 /// The run of row `index` of an experiment, as a drawing makes it.
-BudgetSeries RunOf(int cycle, int index) {
+BudgetSeries RunOf(Experiment cycle, int index) {
     const AppliedSurface s = ApplySurface(cycle, index, {});
     const std::optional<BudgetSeries> series =
         cycle == kNightDay ? RunNightDay(s.properties, *s.start) : RunBlackFabric(s.properties, *s.start);
@@ -303,7 +312,7 @@ TEST(BlackFabricSimulation, AbsorbsALevelWithTheLampOnAndAnotherWithItOff) {
 
 TEST(Simulations, EveryTableSurfaceStaysInsideTheChartsAxes) {
     struct Case {
-        int cycle;
+        Experiment cycle;
         std::size_t rows;
         const std::vector<int>& times;
         double radiationLow, radiationHigh;  // [W/m^2]
@@ -315,7 +324,7 @@ TEST(Simulations, EveryTableSurfaceStaysInsideTheChartsAxes) {
     };
     for (const Case& c : cases) {
         for (std::size_t row = 0; row < c.rows; ++row) {
-            SCOPED_TRACE("cycle " + std::to_string(c.cycle) + ", row " + std::to_string(row));
+            SCOPED_TRACE("cycle " + std::to_string(PopupRowOf(c.cycle)) + ", row " + std::to_string(row));
             const BudgetSeries s = RunOf(c.cycle, static_cast<int>(row));
             for (int t : c.times) {
                 for (double radiation : {At(s.Absorbed, t), At(s.Emitted, t)}) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "explore/Chart.h"
+#include "explore/window/ExploreChartStyle.h"
 #include "model/Emission.h"
 
 namespace explore::testing {

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "explore/Chart.h"
 #include "explore/TemperatureControls.h"
 #include "explore_scene.h"
+#include "lessons/Pages.h"
 #include "model/Emission.h"
 #include "recorded_drawing.h"
 

@@ -19,10 +19,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
 #include "explore/Chart.h"
-#include "sun/SunChartStyle.h"
+#include "explore/window/ExploreChartStyle.h"
+#include "lessons/Pages.h"
+#include "sun/window/SunChartStyle.h"
 #include "temporary_folder.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "chart_pictures.h"
 #include "lessons/AboutPage.h"
 #include "lessons/OverviewPage.h"
+#include "lessons/window/OverviewHandlers.h"
 #include "picture_folder.h"
 
 namespace lessons {

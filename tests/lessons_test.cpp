@@ -26,8 +26,7 @@ const std::string kKeyTerms = "Key terms are in the File Menu.";
 
 constexpr ChallengeSet kSets[] = {ChallengeSet::Explore, ChallengeSet::Sun, ChallengeSet::NightDay,
                                   ChallengeSet::Fabric};
-constexpr LessonPage kPages[] = {LessonPage::Overview, LessonPage::Explore, LessonPage::PastFutureSun,
-                                 LessonPage::RadiationBudgets};
+constexpr Page kPages[] = {kOverviewPage, kExplorePage, kSunPage, kBudgetsPage};
 
 std::string NameOf(ChallengeSet set) {
     constexpr const char* names[] = {"Explore", "Sun", "night/day", "fabric"};
@@ -169,8 +168,9 @@ TEST(Challenges, TheBudgetPageFollowsTheExperimentForQuestionsAndAnswers) {
         {2, ChallengeSet::Fabric, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(BudgetChallengeSet(c.experimentRow), c.questions) << c.experimentRow;
-        EXPECT_EQ(BudgetAnswerSet(c.experimentRow), c.answers) << c.experimentRow;
+        const budget::Experiment experiment = budget::ExperimentOfRow(c.experimentRow);
+        EXPECT_EQ(BudgetChallengeSet(experiment), c.questions) << c.experimentRow;
+        EXPECT_EQ(BudgetAnswerSet(experiment), c.answers) << c.experimentRow;
     }
 }
 
@@ -326,12 +326,12 @@ TEST(BigIdeas, AnswersStateTheirNumbersUnitsAndTerms) {
 
 TEST(BigIdeas, SummaryBlockIsTheHeadingAndThePagesParagraphs) {
     struct Case {
-        LessonPage page;
+        Page page;
         std::size_t paragraphs;
         std::vector<std::string_view> terms;
     };
     const Case cases[] = {
-        {LessonPage::Overview,
+        {kOverviewPage,
          11,
          {"visible light",
           "emitted from, reflected off or transmitted through",
@@ -354,19 +354,19 @@ TEST(BigIdeas, SummaryBlockIsTheHeadingAndThePagesParagraphs) {
           "Near infrared (NIR)",
           "red light",
           "scatter"}},
-        {LessonPage::Explore,
+        {kExplorePage,
          9,
          {"Thermal radiation", "broad spectrum (range of wavelengths)", "emitted (given off)",
           "absolute zero (0 K or -273.15 °C)", "Black-body radiation", "perfect emitters", "upper limit",
           "total energy", "shorter the wavelength", "thermal infrared thermometers",
           "emits (gives off) a photon", "absorbs (captures) a photon", "(reflection)", "(transmission)"}},
-        {LessonPage::PastFutureSun,
+        {kSunPage,
          7,
          {"10% brighter every billion years", "red giant", "white dwarf", "energy budget",
           "UV, visible and infrared", "UV-C", "stratosphere", "free oxygen", "lethal", "photosynthesis",
           "Near infrared (NIR)", "far infrared or FIR", "Greenhouse gases", "complex life", "much dimmer",
           "greenhouse gas concentration"}},
-        {LessonPage::RadiationBudgets,
+        {kBudgetsPage,
          9,
          {"Albedo", "total reflectance", "\"Night/Day Cycle\"", "today's Sun", "high albedo (close to 1)",
           "low albedo", "photosynthesized into chemical energy", "specific heat", "per unit mass",
@@ -386,7 +386,7 @@ TEST(BigIdeas, SummaryBlockIsTheHeadingAndThePagesParagraphs) {
         }
         ExpectMentions(block, c.terms);
     }
-    const std::vector<std::string> overview = Split(SummaryBlock(LessonPage::Overview, CR), CR + CR);
+    const std::vector<std::string> overview = Split(SummaryBlock(kOverviewPage, CR), CR + CR);
     EXPECT_EQ(overview[9], "Challenges for the following images:");
     ExpectMentions(overview[10], {"leaves reflect", "absorb", "?"});
     ExpectMentions(overview[11], {"gases and suspended solids in the sky scatter", "?"});
@@ -421,14 +421,14 @@ TEST(Lessons, EveryTextIsSpeltRightWithTheLessonsOwnWords) {
             texts.push_back(AnswerBlock(set, n, CR));
         }
     }
-    for (LessonPage page : kPages) texts.push_back(SummaryBlock(page, CR));
+    for (Page page : kPages) texts.push_back(SummaryBlock(page, CR));
     for (const std::string& text : texts) {
         EXPECT_EQ(UnderlinedWords(text), std::vector<std::string>{}) << text.substr(0, 60);
     }
 }
 
 TEST(BigIdeas, TextIsTheAnswerWhereOneAppliesThenTheSummary) {
-    for (LessonPage page : kPages) {
+    for (Page page : kPages) {
         EXPECT_EQ(BigIdeasText(page, std::nullopt, 3, CR), SummaryBlock(page, CR));
         for (ChallengeSet set : kSets) {
             for (int row : {-1, 0, 1, QuestionCount(set), QuestionCount(set) + 1}) {
@@ -542,26 +542,26 @@ TEST_F(LessonsWindowTest, LogosShowTheAnswerToTheSelectedRowThenThePagesSummary)
         int experiment;  // of the budget page
         int row;
         std::string start;  // the answer's heading, or the summary's when no answer leads
-        LessonPage page;
+        Page page;
         std::optional<ChallengeSet> answers;
     };
     const Case cases[] = {
         {"Explore, no challenge", w->BrightnookCanvasA(), &w->ChallengePopupMenuA(), 0, 0,
-         "Big Ideas" + CR + CR, LessonPage::Explore, ChallengeSet::Explore},
+         "Big Ideas" + CR + CR, kExplorePage, ChallengeSet::Explore},
         {"Explore, row 3", w->BrightnookCanvasA(), &w->ChallengePopupMenuA(), 0, 3,
          "Answer 3) Energy Per Wavelength: " + std::string(Question(ChallengeSet::Explore, 3)) + CR + CR,
-         LessonPage::Explore, ChallengeSet::Explore},
+         kExplorePage, ChallengeSet::Explore},
         {"Sun, row 5", w->BrightnookCanvasB(), &w->ChallengePopupMenuB(), 0, 5,
          "Answer 5) Sun\u2019s Temperature: " + std::string(Question(ChallengeSet::Sun, 5)) + CR + CR,
-         LessonPage::PastFutureSun, ChallengeSet::Sun},
+         kSunPage, ChallengeSet::Sun},
         {"night/day, row 6", w->BrightnookCanvasC(), &w->ChallengePopupMenuC(), 0, 6,
-         "Answer 6) Poles: " + std::string(Question(ChallengeSet::NightDay, 6)) + CR + CR,
-         LessonPage::RadiationBudgets, ChallengeSet::NightDay},
+         "Answer 6) Poles: " + std::string(Question(ChallengeSet::NightDay, 6)) + CR + CR, kBudgetsPage,
+         ChallengeSet::NightDay},
         {"black fabric, row 5", w->BrightnookCanvasC(), &w->ChallengePopupMenuC(), 1, 5,
-         "Answer 5) " + std::string(Question(ChallengeSet::Fabric, 5)) + CR + CR,
-         LessonPage::RadiationBudgets, ChallengeSet::Fabric},
+         "Answer 5) " + std::string(Question(ChallengeSet::Fabric, 5)) + CR + CR, kBudgetsPage,
+         ChallengeSet::Fabric},
         {"Overview, after an answer", w->BrightnookCanvas0(), nullptr, 0, 0, "Big Ideas" + CR + CR,
-         LessonPage::Overview, std::nullopt},
+         kOverviewPage, std::nullopt},
     };
     EXPECT_FALSE(Big().Visible());  // hidden since the window opened
     for (const Case& c : cases) {

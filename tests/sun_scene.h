@@ -4,7 +4,7 @@
 // controls, so the spectrum and the temperature come from the page's own handlers.
 
 #include "app_fixture.h"
-#include "sun/SunChartStyle.h"
+#include "sun/window/SunChartStyle.h"
 
 namespace sun::testing {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/Pages.h"
 #include "app_fixture.h"
+#include "lessons/Pages.h"
 #include "model/Emission.h"
 #include "sun/SunTemperature.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// The pages of the main window's tab panel, RadTabPanel, by the panel's Value.
+// The pages of the main window's tab panel, RadTabPanel, by the panel's Value: the tabs the controls stand
+// on, and the pages the lessons' texts belong to.
 
 enum Page : int {
     kOverviewPage = 0,

@@ -7,6 +7,7 @@
 #include "app/EmitraWindow.h"
 #include "lessons/BigIdeas.h"
 #include "lessons/Challenges.h"
+#include "lessons/Pages.h"
 
 // ---- The challenge popups' handlers ----------------------------------------------------------------------
 
@@ -25,7 +26,7 @@ void EmitraWindow::ChallengePopupMenuB_Change(fw::PopupMenu&) {
 void EmitraWindow::ChallengePopupMenuC_Change(fw::PopupMenu&) {
     // The set follows the experiment chosen at this moment.
     using namespace lessons;
-    const ChallengeSet set = BudgetChallengeSet(BudgetCyclePopupMenu().ListIndex());
+    const ChallengeSet set = BudgetChallengeSet(BudgetExperiment());
     WriteChallengeText(ChallengeTextAreaC(), ChallengeText(set, ChallengePopupMenuC().ListIndex(), CR));
 }
 
@@ -42,27 +43,25 @@ void ShowBigIdeas(const std::string& text) {
 }  // namespace
 
 bool EmitraWindow::BrightnookCanvas0_MouseDown(fw::Canvas&, int, int) {
-    ShowBigIdeas(lessons::BigIdeasText(lessons::LessonPage::Overview, std::nullopt, 0, CR));
+    ShowBigIdeas(lessons::BigIdeasText(kOverviewPage, std::nullopt, 0, CR));
     return false;
 }
 
 bool EmitraWindow::BrightnookCanvasA_MouseDown(fw::Canvas&, int, int) {
     using namespace lessons;
-    ShowBigIdeas(
-        BigIdeasText(LessonPage::Explore, ChallengeSet::Explore, ChallengePopupMenuA().ListIndex(), CR));
+    ShowBigIdeas(BigIdeasText(kExplorePage, ChallengeSet::Explore, ChallengePopupMenuA().ListIndex(), CR));
     return false;
 }
 
 bool EmitraWindow::BrightnookCanvasB_MouseDown(fw::Canvas&, int, int) {
     using namespace lessons;
-    ShowBigIdeas(
-        BigIdeasText(LessonPage::PastFutureSun, ChallengeSet::Sun, ChallengePopupMenuB().ListIndex(), CR));
+    ShowBigIdeas(BigIdeasText(kSunPage, ChallengeSet::Sun, ChallengePopupMenuB().ListIndex(), CR));
     return false;
 }
 
 bool EmitraWindow::BrightnookCanvasC_MouseDown(fw::Canvas&, int, int) {
     using namespace lessons;
-    const std::optional<ChallengeSet> answers = BudgetAnswerSet(BudgetCyclePopupMenu().ListIndex());
-    ShowBigIdeas(BigIdeasText(LessonPage::RadiationBudgets, answers, ChallengePopupMenuC().ListIndex(), CR));
+    const std::optional<ChallengeSet> answers = BudgetAnswerSet(BudgetExperiment());
+    ShowBigIdeas(BigIdeasText(kBudgetsPage, answers, ChallengePopupMenuC().ListIndex(), CR));
     return false;
 }

@@ -2,8 +2,8 @@
 // chart's four display options and the page's canvas.
 #include "app/EmitraWindow.h"
 #include "explore/TemperatureControls.h"
-#include "sun/SunChartStyle.h"
 #include "sun/SunTemperature.h"
+#include "sun/window/SunChartStyle.h"
 
 void EmitraWindow::TimeFromNowScrollBar_ValueChanged(fw::ScrollBar&) {
     // Label, temperature and spectrum first: the chart reads them when the repaint asked for last arrives.

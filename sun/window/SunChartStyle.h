@@ -1,6 +1,7 @@
 #pragma once
 // The Past/Future Sun page's spectrum chart: the Sun at the chosen time, optionally against today's Sun.
 
+#include "app/WindowSide.h"
 #include "explore/Chart.h"
 
 /// The Past/Future Sun page's style: its scale popup and boxes, today's Sun as the comparison while

@@ -1,5 +1,7 @@
 // The Overview page on the main window: its photographs, opened through the program's picture files, its
 // canvas and its popup.
+#include "lessons/window/OverviewHandlers.h"
+
 #include <iterator>
 #include <memory>
 

@@ -1,11 +1,12 @@
 // The Sun's chart style: the Past/Future Sun page's controls and its rules on the page state.
-#include "sun/SunChartStyle.h"
+#include "sun/window/SunChartStyle.h"
 
 #include <array>
 #include <optional>
 #include <string>
 
 #include "app/EmitraWindow.h"
+#include "framework/Globals.h"
 #include "sun/SunTemperature.h"
 
 namespace {

@@ -16,15 +16,20 @@ void SelectFirstRow(fw::PopupMenu& popup) {
 
 }  // namespace
 
+budget::Experiment EmitraWindow::BudgetExperiment() {
+    return budget::ExperimentOfRow(BudgetCyclePopupMenu().ListIndex());
+}
+
 void EmitraWindow::BudgetCyclePopupMenu_Change(fw::PopupMenu&) {
+    const budget::Experiment experiment = BudgetExperiment();
     fw::PopupMenu& materials = CommonMaterialsPopupMenu();
     materials.DeleteAllRows();
-    materials.AddRows(budget::MaterialRows(BudgetCyclePopupMenu().ListIndex()));
+    materials.AddRows(budget::MaterialRows(experiment));
     SelectFirstRow(materials);
 
     fw::PopupMenu& challenges = ChallengePopupMenuC();
     challenges.DeleteAllRows();
-    challenges.AddRows(budget::ChallengeRows(BudgetCyclePopupMenu().ListIndex()));
+    challenges.AddRows(budget::ChallengeRows(experiment));
     SelectFirstRow(challenges);
 
     materials.Refresh(true);
@@ -35,7 +40,8 @@ void EmitraWindow::CommonMaterialsPopupMenu_Change(fw::Control&) {
     RadiationBudgetCanvas().Refresh(true);
 }
 
-std::optional<budget::BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(int cycle, int index) {
+std::optional<budget::BudgetRunStart> EmitraWindow::ApplySurfaceMaterial(budget::Experiment cycle,
+                                                                         int index) {
     const budget::AppliedSurface applied =
         budget::ApplySurface(cycle, index, budget::SurfaceProperties{Density, SpecificHeat, Albedo});
     Density = applied.properties.Density;
@@ -59,7 +65,7 @@ std::optional<budget::BudgetSeries> EmitraWindow::BlackFabricSimulation(double s
 }
 
 void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
-    const int cycle = BudgetCyclePopupMenu().ListIndex();
+    const budget::Experiment cycle = BudgetExperiment();
     const budget::CycleLayout* layout = budget::LayoutOf(cycle);
     if (!layout) return;  // neither experiment: nothing is drawn and nothing is written
     const int index = CommonMaterialsPopupMenu().ListIndex();
@@ -67,13 +73,17 @@ void EmitraWindow::RadiationBudgetChart(fw::Graphics& g) {
     // No surface chosen: a night/day drawing has neither a start nor a name, so it draws nothing.
     if (!start) return;
     const std::optional<budget::BudgetSeries> series =
-        cycle == budget::kNightDayCycle ? NightDaySimulation(start->StartTemperature, start->LayerFactor)
-                                        : BlackFabricSimulation(start->StartTemperature, start->LayerFactor);
+        cycle == budget::Experiment::NightDayCycle
+            ? NightDaySimulation(start->StartTemperature, start->LayerFactor)
+            : BlackFabricSimulation(start->StartTemperature, start->LayerFactor);
     if (!series) return;
     budget::DrawRadiationBudgetChart(
-        g, budget::BudgetChartInput{layout, budget::MaterialLineText(cycle, index).value_or(""),
-                                    IncomingRadiationCheckBox().Value(), OutgoingRadiationCheckBox().Value(),
-                                    GroundTemperatureCheckBox().Value(), &*series});
+        g, budget::BudgetChartInput{.layout = layout,
+                                    .materialLine = budget::MaterialLineText(cycle, index).value_or(""),
+                                    .absorbed = IncomingRadiationCheckBox().Value(),
+                                    .emitted = OutgoingRadiationCheckBox().Value(),
+                                    .temperature = GroundTemperatureCheckBox().Value(),
+                                    .series = &*series});
 }
 
 void EmitraWindow::RadiationBudgetCanvas_Paint(fw::Canvas&, fw::Graphics& g) {

@@ -1,10 +1,13 @@
 // The Explore page's spectrum chart style: its controls and its rules on the page state.
+#include "explore/window/ExploreChartStyle.h"
+
 #include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "app/EmitraWindow.h"
-#include "explore/Chart.h"
+#include "framework/Globals.h"
+#include "model/ComparisonObjects.h"
 
 namespace explore {
 
@@ -33,12 +36,9 @@ std::optional<ChartTitle> ExploreTitle(int ci, int s) {
 }
 
 ChartLegend ExploreLegend(int ci, int width, const PlotArea& plot, bool linear) {
-    static const std::array<const char*, 6> comparisonLines = {
-        "Sun's Power Spectrum",           "Light Bulb's Power Spectrum", "Hot Oven's Power Spectrum",
-        "Boiling Water's Power Spectrum", "Human's Power Spectrum",      "Ice Cube's Power Spectrum",
-    };
+    const model::ComparisonObject& object = model::kComparisonObjects.at(static_cast<std::size_t>(ci - 1));
     const double x = linear ? std::trunc(width / 2.0 + 30) : std::trunc(plot.xL + 20);
-    return ChartLegend{x, comparisonLines.at(static_cast<std::size_t>(ci - 1)),
+    return ChartLegend{x, std::string(object.name) + "'s Power Spectrum",
                        "Selected Temperature's Power Spectrum"};
 }
 
