@@ -1,6 +1,6 @@
 #pragma once
 // The spectrum chart's reading of the main window, for the Explore and Past/Future Sun pages and Save Graph.
-// SpectrumChartReader.cpp also holds EmitraWindow::SpectrumChart, which reads the window into the chart's
+// ChartReader.cpp also holds EmitraWindow::SpectrumChart, which reads the window into the chart's
 // input and draws it.
 
 #include "app/WindowSide.h"

@@ -1,6 +1,6 @@
 // The spectrum chart's reading of the main window, for the Explore and Past/Future Sun pages and Save Graph:
 // the style's controls, its rules on the page state and the window's fields, taken as a drawing starts.
-#include "explore/window/SpectrumChartReader.h"
+#include "explore/window/ChartReader.h"
 
 #include <cstddef>
 #include <optional>
