@@ -38,6 +38,15 @@ QFont ResolvedFontAt(const QTextEdit& edit, std::int64_t position) {
     return cursor.charFormat().font().resolve(document.defaultFont());
 }
 
+// Styles a range as part of the program's text. The program's writing is no step of the user's editing:
+// Undo goes back through the user's own edits down to the program's text and no further, so the
+// document's history starts afresh from the styled text.
+void StyleAsTheProgramsText(QTextEdit& edit, std::int64_t start, std::int64_t length,
+                            const QTextCharFormat& format) {
+    Range(edit, start, length).mergeCharFormat(format);
+    edit.document()->clearUndoRedoStacks();
+}
+
 }  // namespace
 
 std::string StyledText::Text() const {
@@ -56,19 +65,19 @@ void StyledText::SetText(std::string_view text) {
 void StyledText::Bold(std::int64_t start, std::int64_t length, bool bold) {
     QTextCharFormat format;
     format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
-    Range(edit_, start, length).mergeCharFormat(format);
+    StyleAsTheProgramsText(edit_, start, length, format);
 }
 
 void StyledText::Font(std::int64_t start, std::int64_t length, std::string_view family) {
     QTextCharFormat format;
     format.setFontFamilies({FontFamily(family)});
-    Range(edit_, start, length).mergeCharFormat(format);
+    StyleAsTheProgramsText(edit_, start, length, format);
 }
 
 void StyledText::Size(std::int64_t start, std::int64_t length, double points) {
     QTextCharFormat format;
     format.setProperty(QTextFormat::FontPixelSize, PixelSize(points));
-    Range(edit_, start, length).mergeCharFormat(format);
+    StyleAsTheProgramsText(edit_, start, length, format);
 }
 
 bool StyledText::IsBold(std::int64_t position) const {

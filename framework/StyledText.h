@@ -1,5 +1,6 @@
 #pragma once
-// The styled text of a text area. Ranges are a 0-based start and a length, in characters.
+// The styled text of a text area. Ranges are a 0-based start and a length, in characters. What the program
+// writes and styles here is no step of the user's editing: Undo stops at it.
 
 #include <cstdint>
 #include <string>

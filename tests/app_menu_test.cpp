@@ -220,4 +220,23 @@ TEST_F(MenuCommandsTest, EditCommandsActOnTheFocusedTextArea) {
     EXPECT_EQ(other.Text(), otherText);  // only the focused area
 }
 
+TEST_F(MenuCommandsTest, UndoNeverTakesBackWhatTheProgramWroteNorItsTypeface) {
+    fw::TextArea& area = w.ChallengeTextAreaA();
+    w.RadTabPanel().SetValue(kExplorePage);
+    w.Widget()->activateWindow();
+    area.Widget()->setFocus();
+    QCoreApplication::processEvents();
+    // The introduction written at opening, then a chosen challenge, then the introduction chosen again.
+    for (const int challenge : {-1, 2, 0}) {
+        SCOPED_TRACE(challenge);
+        if (challenge >= 0) w.ChallengePopupMenuA().SetListIndex(challenge);
+        const std::string text = area.Text();
+        ASSERT_FALSE(text.empty());
+        for (int step = 0; step < 2; ++step) EXPECT_TRUE(w.ChooseMenuItem("EditUndo"));
+        EXPECT_EQ(area.Text(), text);
+        EXPECT_EQ(area.StyledText().FontAt(0), "Helvetica");
+        EXPECT_EQ(area.StyledText().SizeAt(0), 16);
+    }
+}
+
 }  // namespace

@@ -772,6 +772,49 @@ TEST_F(WidgetsTest, NewStyledTextKeepsNoStyleOfWhereTheUserClicked) {
     for (int position = 0; position < 8; ++position) EXPECT_FALSE(styled.IsBold(position)) << position;
 }
 
+TEST_F(WidgetsTest, UndoTakesBackTheUsersEditsDownToTheProgramsStyledTextAndNoFurther) {
+    TextArea area;
+    auto& edit = *static_cast<QTextEdit*>(area.Widget());
+    StyledText& styled = area.StyledText();
+    auto writeAsTheProgram = [&](const std::string& text) {
+        styled.SetText(text);
+        styled.Size(0, Len(text), 16);
+        styled.Font(0, Len(text), "Helvetica");
+        styled.Bold(0, 3, true);
+    };
+    auto expectProgramsText = [&](const std::string& text) {
+        EXPECT_EQ(area.Text(), text);
+        for (int position = 0; position < Len(text); ++position) {
+            EXPECT_EQ(styled.SizeAt(position), 16) << position;
+            EXPECT_EQ(styled.FontAt(position), "Helvetica") << position;
+            EXPECT_EQ(styled.IsBold(position), position < 3) << position;
+        }
+    };
+    auto type = [&](const QString& keys) {
+        for (const QChar key : keys) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+            QApplication::sendEvent(&edit, &press);
+        }
+    };
+
+    writeAsTheProgram("Sun's spectrum");
+    edit.undo();  // nothing of the user's to take back
+    expectProgramsText("Sun's spectrum");
+    EXPECT_FALSE(edit.document()->isUndoAvailable());
+
+    edit.moveCursor(QTextCursor::End);
+    type(" now");
+    EXPECT_EQ(area.Text(), "Sun's spectrum now");
+    for (int step = 0; step < 3; ++step) edit.undo();  // one step too far, and more
+    expectProgramsText("Sun's spectrum");
+    edit.redo();
+    EXPECT_EQ(area.Text(), "Sun's spectrum now");
+
+    writeAsTheProgram("Challenge 1");  // the program writes anew: the user's edits before are gone
+    edit.undo();
+    expectProgramsText("Challenge 1");
+}
+
 TEST_F(WidgetsTest, PastedAndDroppedContentArrivesAsPlainText) {
     // Rich content naming a background, a style sheet and an image the document would load: with plain text
     // beside it, the plain text arrives; as HTML alone, the HTML's text. Nothing it names is asked for.
