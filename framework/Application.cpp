@@ -8,6 +8,15 @@
 #include <vector>
 
 #include <QApplication>
+#include <QSocketNotifier>
+
+#ifndef _WIN32
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <cerrno>
+#endif
 
 #include "framework/QtSupport.h"
 #include "framework/Services.h"
@@ -28,8 +37,10 @@ struct RunTime {
     bool exceptionReported = false;
 };
 
+// Never destroyed by the process's exit handlers (see the window registry): when the toolkit ends the
+// process with exit() because the display went away, the application must not be torn down after it.
 RunTime& State() {
-    static RunTime state;
+    static auto& state = *new RunTime;
     return state;
 }
 
@@ -51,6 +62,20 @@ std::string Describe(std::exception_ptr error) {
         return "an exception of unknown kind";
     }
 }
+
+#ifndef _WIN32
+// The two ends of the socket pair through which a signal wakes the event loop.
+int signalSender = -1;
+int signalReceiver = -1;
+
+// All a signal handler may safely do: one byte into the socket, errno as it was.
+void WakeTheEventLoop(int /*signal*/) {
+    const int savedErrno = errno;
+    const char byte = 1;
+    static_cast<void>(::write(signalSender, &byte, 1));
+    errno = savedErrno;
+}
+#endif
 
 }  // namespace
 
@@ -80,6 +105,34 @@ void RuntimeInit(int argc, char** argv) {
     state.toolkitArgv = ToolkitArguments(argc, argv);
     state.toolkitArgc = static_cast<int>(state.toolkitArgv.size()) - 1;
     state.ownApplication = std::make_unique<QApplication>(state.toolkitArgc, state.toolkitArgv.data());
+    QuitOnEndSignals();
+}
+
+void QuitOnEndSignals() {
+#ifndef _WIN32
+    if (signalSender >= 0) return;
+    int ends[2];
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) return;
+    signalSender = ends[0];
+    signalReceiver = ends[1];
+    auto* notifier = new QSocketNotifier(signalReceiver, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+        char bytes[64];
+        while (::read(signalReceiver, bytes, sizeof bytes) > 0) {
+        }
+        Quit(0);
+    });
+    struct sigaction wake {};
+    wake.sa_handler = WakeTheEventLoop;
+    sigemptyset(&wake.sa_mask);
+    wake.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // A signal the program was started to ignore (as by nohup) stays ignored.
+        struct sigaction before {};
+        if (::sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        ::sigaction(signal, &wake, nullptr);
+    }
+#endif
 }
 
 void _RuntimeRegisterAppObject(std::unique_ptr<Application> app) {

@@ -49,8 +49,13 @@ class Application {
 /// program takes no command line, so Qt reads none of its own options from it (its environment variables
 /// still apply).
 std::vector<char*> ToolkitArguments(int argc, char** argv);
-/// Prepares the run-time: creates the Qt application (once), with ToolkitArguments of the process's.
+/// Prepares the run-time: creates the Qt application (once), with ToolkitArguments of the process's, and
+/// has the signals that ask the program to end quit it (QuitOnEndSignals).
 void RuntimeInit(int argc, char** argv);
+/// SIGTERM and SIGHUP (as a session sends at logout) and SIGINT (Ctrl+C in a terminal) end the run as
+/// "E&xit" does: the signal only wakes the event loop, which then quits with exit code 0. A signal the
+/// process was started to ignore stays ignored. Needs the Qt application; does nothing on Windows.
+void QuitOnEndSignals();
 /// The layer holds the application object from here on.
 void _RuntimeRegisterAppObject(std::unique_ptr<Application> app);
 /// Runs the callback once the toolkit has finished its own initialisation, before the first input.

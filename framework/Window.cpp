@@ -392,8 +392,11 @@ const PropertyValue* Window::KeptProperty(std::string_view name) const {
 // ---- Implicit instances ------------------------------------------------------------------------------
 
 namespace {
+// Never destroyed by the process's exit handlers: the toolkit ends the process with exit() when the
+// display goes away, and a window torn down after that would reach for the display. A normal end of the
+// run destroys the windows in RuntimeExit, while the application still exists.
 std::map<std::string, std::unique_ptr<Window>, std::less<>>& Registry() {
-    static std::map<std::string, std::unique_ptr<Window>, std::less<>> registry;
+    static auto& registry = *new std::map<std::string, std::unique_ptr<Window>, std::less<>>;
     return registry;
 }
 }  // namespace

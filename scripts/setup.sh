@@ -10,7 +10,7 @@ packages=(
   libhunspell-dev hunspell-en-us
   libgtest-dev libgmock-dev libbenchmark-dev
   binutils-mingw-w64-x86-64
-  xvfb xauth
+  xvfb xauth xdotool
 )
 packages+=("$@")  # any further packages a caller needs
 
