@@ -34,6 +34,11 @@ bool FolderItem::Directory() const {
     return std::filesystem::is_directory(path_, error);
 }
 
+bool FolderItem::RegularFile() const {
+    std::error_code error;
+    return std::filesystem::is_regular_file(path_, error);
+}
+
 std::shared_ptr<FolderItem> FolderItem::Child(std::string_view name) const {
     if (name.empty() || !Directory()) return nullptr;
     auto child = std::make_shared<FolderItem>(path_ / std::filesystem::path(name));

@@ -17,6 +17,8 @@ class FolderItem {
     std::string NativePath() const;
     bool Exists() const;
     bool Directory() const;
+    /// A regular file, or a link to one: not a folder, a named pipe, a device or a socket.
+    bool RegularFile() const;
     /// The entry of that name in this folder, or nullptr when it does not exist.
     std::shared_ptr<FolderItem> Child(std::string_view name) const;
     /// Opens the document with the desktop's default application (through the document launcher) without

@@ -1,10 +1,15 @@
 // The menu bar, its two bound commands and the key-terms document beside the program.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QMainWindow>
+
+#include <sys/stat.h>
 
 #include "app/MainMenuBar.h"
 #include "app_fixture.h"
@@ -107,7 +112,16 @@ TEST_F(MenuCommandsTest, TheWindowShowsTheOneMenuBarAndReachesEveryEntryByName) 
 }
 
 TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
-    enum class Docs { Missing, FolderOnly, FileInsteadOfFolder, Present };
+    enum class Docs {
+        Missing,
+        FolderOnly,
+        FileInsteadOfFolder,
+        Pipe,
+        Folder,
+        LinkToDevice,
+        LinkToFile,
+        Present
+    };
     enum class Desktop { Opens, NoOpener, OpenerFails };
     struct Case {
         const char* what;
@@ -119,6 +133,11 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
         {"no docs folder", Docs::Missing, Desktop::Opens, false},
         {"docs folder without the document", Docs::FolderOnly, Desktop::Opens, false},
         {"docs is a file", Docs::FileInsteadOfFolder, Desktop::Opens, false},
+        // Named like the document but no file: a viewer could wait on it or read it for ever.
+        {"a named pipe", Docs::Pipe, Desktop::Opens, false},
+        {"a folder", Docs::Folder, Desktop::Opens, false},
+        {"a link to /dev/zero", Docs::LinkToDevice, Desktop::Opens, false},
+        {"a link to the document elsewhere", Docs::LinkToFile, Desktop::Opens, true},
         {"document present", Docs::Present, Desktop::Opens, true},
         {"document present, no opener", Docs::Present, Desktop::NoOpener, true},
         {"document present, the opener finds no viewer", Docs::Present, Desktop::OpenerFails, true},
@@ -130,6 +149,16 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
         if (c.docs == Docs::FolderOnly) fs::create_directories(folder / "docs");
         if (c.docs == Docs::FileInsteadOfFolder) std::ofstream(folder / "docs") << "x";
         if (c.docs == Docs::Present) CreateKeyTerms();
+        if (c.docs >= Docs::Pipe && c.docs <= Docs::LinkToFile) fs::create_directories(folder / "docs");
+        if (c.docs == Docs::Pipe) {
+            ASSERT_EQ(mkfifo(document.c_str(), 0600), 0);
+        }
+        if (c.docs == Docs::Folder) fs::create_directory(document);
+        if (c.docs == Docs::LinkToDevice) fs::create_symlink("/dev/zero", document);
+        if (c.docs == Docs::LinkToFile) {
+            std::ofstream(folder / "elsewhere.pdf") << "%PDF-1.4\n";
+            fs::create_symlink(folder / "elsewhere.pdf", document);
+        }
         messages.shown.clear();
         messages.icons.clear();
         launcher.launched.clear();
@@ -159,6 +188,36 @@ TEST_F(MenuCommandsTest, OpenKeyTermsLaunchesTheDocumentOrSaysWhyNot) {
             EXPECT_EQ(messages.icons, std::vector{fw::MessageIcon::Warning});
         }
     }
+}
+
+TEST_F(MenuCommandsTest, OpenersThatFailWhileTheWarningIsShownAddNoSecondOne) {
+    // A message box that stays open until the user answers: meanwhile the event loop runs, and the openers
+    // started before it answer.
+    struct OpenMessageBox : fw::RecordingMessageBox {
+        std::function<void()> whileShown;
+        void Show(std::string_view text, fw::MessageIcon icon) override {
+            RecordingMessageBox::Show(text, icon);
+            if (auto run = std::exchange(whileShown, nullptr)) run();
+        }
+    } box;
+    fw::SetMessageBoxService(&box);
+    CreateKeyTerms();
+    auto openKeyTerms = [&](int times) {
+        for (int i = 0; i < times; ++i) EXPECT_TRUE(w.ChooseMenuItem("KeyTermsOpenKeyTerms"));
+    };
+
+    openKeyTerms(1);
+    box.whileShown = [&] {
+        openKeyTerms(19);  // Ctrl+K pressed again and again
+        launcher.OpenersFail();
+    };
+    launcher.OpenersFail();
+    EXPECT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(launcher.launched.size(), 20u);
+
+    openKeyTerms(1);  // once the warning is gone, the next failure shows it again
+    launcher.OpenersFail();
+    EXPECT_EQ(box.shown.size(), 2u);
 }
 
 TEST_F(MenuCommandsTest, OpenKeyTermsFindsTheDocumentBesideAProgramWhoseFolderNameIsNotUtf8) {
