@@ -23,6 +23,7 @@
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <cerrno>
 extern char** environ;
 #endif
 
@@ -113,18 +114,38 @@ class QtPictureExport : public PictureExportService {
 };
 
 #ifdef __linux__
-/// Calls `exited` with the process's exit status once it has ended, from the event loop, and reaps it. The
-/// process is only watched, never ended: a viewer it runs outlives the program.
-void WatchExit(pid_t process, std::function<void(int status)> exited) {
+/// What waiting for a process found: that it still runs (only when not waiting for it), its exit status, or
+/// nothing when the wait failed, as when someone else reaped it.
+struct Waited {
+    bool running = false;
+    std::optional<int> status;
+};
+
+/// Reaps the process, waiting for it unless `options` has WNOHANG, and waiting again when a signal
+/// interrupted the wait.
+Waited Reap(pid_t process, int options) {
+    int status = 0;
+    pid_t answer = 0;
+    do {
+        answer = ::waitpid(process, &status, options);
+    } while (answer < 0 && errno == EINTR);
+    if (answer == 0) return {.running = true, .status = std::nullopt};
+    return {.running = false, .status = answer == process ? std::optional(status) : std::nullopt};
+}
+
+/// Calls `exited` with the process's exit status once it has ended, from the event loop, and reaps it; with
+/// nothing when the wait failed, so a status never read is never taken for a success. The process is only
+/// watched, never ended: a viewer it runs outlives the program.
+void WatchExit(pid_t process, std::function<void(std::optional<int> status)> exited) {
     const int handle = static_cast<int>(::syscall(SYS_pidfd_open, process, 0));
     if (handle < 0) {
         // A system without process handles: look again every tenth of a second.
         auto* poll = new QTimer(QCoreApplication::instance());
         QObject::connect(poll, &QTimer::timeout, poll, [poll, process, exited] {
-            int status = 0;
-            if (::waitpid(process, &status, WNOHANG) == 0) return;
+            const Waited waited = Reap(process, WNOHANG);
+            if (waited.running) return;
             poll->deleteLater();
-            exited(status);
+            exited(waited.status);
         });
         poll->start(100);
         return;
@@ -134,9 +155,7 @@ void WatchExit(pid_t process, std::function<void(int status)> exited) {
         notifier->setEnabled(false);
         notifier->deleteLater();
         ::close(handle);
-        int status = 0;
-        ::waitpid(process, &status, 0);  // it has ended: this does not wait
-        exited(status);
+        exited(Reap(process, 0).status);  // it has ended: this does not wait
     });
 }
 
@@ -153,8 +172,8 @@ bool StartOpener(const QString& opener, const QUrl& document, std::function<void
     const int error = ::posix_spawn(&process, program.constData(), &actions, nullptr, arguments, environ);
     posix_spawn_file_actions_destroy(&actions);
     if (error != 0) return false;
-    WatchExit(process, [failed = std::move(failed)](int status) {
-        const bool opened = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    WatchExit(process, [failed = std::move(failed)](std::optional<int> status) {
+        const bool opened = status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
         if (!opened && failed) Dispatch(failed);
     });
     return true;
@@ -163,7 +182,9 @@ bool StartOpener(const QString& opener, const QUrl& document, std::function<void
 
 class QtDocumentLauncher : public DocumentLauncher {
   public:
-    bool Launch(const std::filesystem::path& document, std::function<void()> failed) override {
+    // Where the desktop's own opening serves (no xdg-open), nothing answers later and `failed` never runs.
+    bool Launch(const std::filesystem::path& document,
+                [[maybe_unused]] std::function<void()> failed) override {
 #ifdef __linux__
         const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (!opener.isEmpty()) return StartOpener(opener, FileUrl(document), std::move(failed));

@@ -255,21 +255,30 @@ TEST_F(ServicesTest, TheDesktopsOpenerAnswersLaterWhetherItOpenedTheDocument) {
     const fs::path document = Folder() / "Key Terms.pdf";
     std::ofstream(document) << "%PDF-1.4";
 
-    for (const int exitCode : {0, 3}) {
-        SCOPED_TRACE(exitCode);
+    struct Case {
+        int exitCode;
+        bool reapedElsewhere;  ///< the opener's exit status cannot be read
+        bool failed;
+    };
+    const Case cases[] = {{0, false, false}, {3, false, true}, {3, true, true}, {0, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.exitCode << (c.reapedElsewhere ? ", reaped elsewhere" : ""));
         const fs::path noted = Folder() / "noted";
         fs::remove(noted);
         std::ofstream(bin / "xdg-open")
             << "#!/bin/sh\nprintf '%s\\n%s\\n' $$ \"$1\" > '" << noted.native() << ".new'\n"
             << "mv '" << noted.native() << ".new' '" << noted.native() << "'\n"
-            << "exit " << exitCode << "\n";
+            << "exit " << c.exitCode << "\n";
         fs::permissions(bin / "xdg-open", fs::perms::owner_all);
         bool failed = false;
+        // Children ignored: the system reaps them as they end, and no wait for them can succeed.
+        const auto childSignal = ::signal(SIGCHLD, c.reapedElsewhere ? SIG_IGN : SIG_DFL);
 
         ASSERT_TRUE(LaunchDocument(document, [&failed] { failed = true; }));
         EXPECT_FALSE(failed);  // only the event loop hears the answer
 
-        // Until the opener has ended and been reaped (its process id is gone), or at most ten seconds.
+        // Until the opener has ended and been reaped (its process id is gone) and the answer is heard, or at
+        // most ten seconds.
         std::string url;
         int process = 0;
         for (int i = 0; i < 1000; ++i) {
@@ -279,11 +288,12 @@ TEST_F(ServicesTest, TheDesktopsOpenerAnswersLaterWhetherItOpenedTheDocument) {
                 answer >> process >> std::ws;
                 std::getline(answer, url);
             }
-            if (process != 0 && ::kill(process, 0) != 0) break;
+            if (process != 0 && ::kill(process, 0) != 0 && failed == c.failed) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        ::signal(SIGCHLD, childSignal);
         EXPECT_EQ(url, FileUrl(document).toString(QUrl::FullyEncoded).toStdString());
-        EXPECT_EQ(failed, exitCode != 0);
+        EXPECT_EQ(failed, c.failed);
     }
     qputenv("PATH", path);
 }
