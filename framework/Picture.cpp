@@ -1,6 +1,8 @@
 #include "framework/Picture.h"
 
 #include <cstdint>
+#include <map>
+#include <optional>
 
 #include <QFile>
 #include <QImageReader>
@@ -76,43 +78,81 @@ class PictureBackend : public GraphicsBackend {
 /// No picture the program shows comes near this size; a larger file is not read at all.
 constexpr std::int64_t kLargestPictureFile = std::int64_t{64} << 20;
 
-/// Opens a regular file (or a link to one) for reading through the path's own bytes; false for anything
-/// else, as reading a named pipe or a device could block or never end, and for a file too large to be a
-/// picture.
-bool OpenPictureFile(const std::filesystem::path& path, QFile& file) {
+/// What tells one state of a file from another: a file that keeps all of it has not changed.
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modified = 0;  ///< the modification time, in the system's finest unit
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+/// Opens a regular file (or a link to one) for reading through the path's own bytes and tells what state
+/// it is in; nothing for anything else, as reading a named pipe or a device could block or never end, and
+/// for a file too large to be a picture.
+std::optional<FileIdentity> OpenPictureFile(const std::filesystem::path& path, QFile& file) {
+    FileIdentity identity;
 #ifdef _WIN32
     std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) return false;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     file.setFileName(PathToQString(path));
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    identity.size = file.size();
+    identity.modified = std::filesystem::last_write_time(path, error).time_since_epoch().count();
 #else
     // Opening without waiting, then asking the open file what it is, leaves no moment in which the path
     // could turn into a pipe.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0) return std::nullopt;
     struct stat status {};
     if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(descriptor);
-        return false;
+        return std::nullopt;
     }
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(descriptor);
-        return false;
+        return std::nullopt;
     }
+    identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                static_cast<std::int64_t>(status.st_size),
+                std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
 #endif
-    return file.size() <= kLargestPictureFile;
+    if (identity.size > kLargestPictureFile) return std::nullopt;
+    return identity;
 }
 
-/// The image in a picture file, decoded as it is read from the file; a null image when the file cannot be
-/// opened as a picture, is no image, or would decode to more than the toolkit's allocation limit.
-QImage ReadImageFile(const std::filesystem::path& path) {
-    QFile file;
-    if (!OpenPictureFile(path, file)) return {};
+/// The image in an open picture file, decoded as it is read; a null image when the file is no image or
+/// would decode to more than the toolkit's allocation limit.
+QImage DecodeImage(QFile& file) {
     QImageReader reader(&file);
     const QSize size = reader.size();
     const std::int64_t megabytes = std::int64_t{size.width()} * size.height() * 4 >> 20;
     if (QImageReader::allocationLimit() > 0 && megabytes > QImageReader::allocationLimit()) return {};
     return reader.read();
+}
+
+/// The picture files that could not be decoded, in the state they were in then. A file asked for again
+/// unchanged is not decoded again: the retry is only a look at the file.
+std::map<std::filesystem::path, FileIdentity>& UndecodableFiles() {
+    static std::map<std::filesystem::path, FileIdentity> files;
+    return files;
+}
+
+/// The image in a picture file; a null image when the file cannot be opened as a picture or is no image.
+QImage ReadImageFile(const std::filesystem::path& path) {
+    QFile file;
+    const std::optional<FileIdentity> identity = OpenPictureFile(path, file);
+    if (!identity) return {};
+    auto& undecodable = UndecodableFiles();
+    if (const auto known = undecodable.find(path); known != undecodable.end() && known->second == *identity)
+        return {};
+    QImage image = DecodeImage(file);
+    if (image.isNull()) {
+        undecodable[path] = *identity;
+    } else {
+        undecodable.erase(path);
+    }
+    return image;
 }
 
 QImage WhiteImage(int width, int height) {

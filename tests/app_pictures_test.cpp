@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <string>
 
 #include <QImage>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "app/Pictures.h"
@@ -84,6 +87,44 @@ TEST_F(PicturesTest, AFileLargerThanAnyPictureIsUnreadable) {
         EXPECT_EQ(c.accessor()->Width(), 20);
     }
     EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST_F(PicturesTest, ABrokenFileIsNotDecodedAgainUntilItChanges) {
+    // A broken file made whole in place while keeping its size and modification time tells nothing of the
+    // change: a picture that is decoded again would load from it, one that is only looked at does not.
+    auto state = [&](const char* file) {
+        struct stat status {};
+        EXPECT_EQ(::stat((folder / file).c_str(), &status), 0);
+        return status;
+    };
+    auto writeInPlace = [&](const char* file, const std::string& bytes) {
+        std::ofstream(folder / file, std::ios::binary | std::ios::trunc) << bytes;
+    };
+    auto setModified = [&](const char* file, timespec modified) {
+        const timespec times[] = {modified, modified};
+        ASSERT_EQ(::utimensat(AT_FDCWD, (folder / file).c_str(), times, 0), 0);
+    };
+    for (const PictureCase& c : {kPictures[0], kPictures[6]}) {
+        SCOPED_TRACE(c.file);
+        WritePng(c.file, 20, 10);
+        std::ifstream png(folder / c.file, std::ios::binary);
+        const std::string whole{std::istreambuf_iterator<char>(png), {}};
+        std::string broken = whole;
+        std::fill(broken.begin() + 8, broken.end(), '\0');  // the PNG signature, then nothing to read
+        writeInPlace(c.file, broken);
+        EXPECT_EQ(c.accessor(), nullptr);
+        const struct stat failed = state(c.file);
+
+        writeInPlace(c.file, whole);
+        setModified(c.file, failed.st_mtim);
+        ASSERT_EQ(state(c.file).st_ino, failed.st_ino);
+        EXPECT_EQ(c.accessor(), nullptr);  // unchanged, as far as the file tells: not decoded again
+
+        setModified(c.file, {failed.st_mtim.tv_sec + 1, failed.st_mtim.tv_nsec});
+        const auto loaded = c.accessor();  // changed: seen at its next use
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Width(), 20);
+    }
 }
 
 TEST_F(PicturesTest, PicturesOpenBesideAProgramWhoseFolderNameIsNotUtf8) {
