@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 
 #ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -112,7 +113,11 @@ void QuitOnEndSignals() {
 #ifndef _WIN32
     if (signalSender >= 0) return;
     int ends[2];
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, ends) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, ends) != 0) return;
+    for (const int end : ends) {
+        ::fcntl(end, F_SETFL, ::fcntl(end, F_GETFL) | O_NONBLOCK);  // a full socket drops a byte, never waits
+        ::fcntl(end, F_SETFD, FD_CLOEXEC);
+    }
     signalSender = ends[0];
     signalReceiver = ends[1];
     auto* notifier = new QSocketNotifier(signalReceiver, QSocketNotifier::Read, QCoreApplication::instance());

@@ -113,9 +113,14 @@ std::optional<FileIdentity> OpenPictureFile(const std::filesystem::path& path, Q
         ::close(descriptor);
         return std::nullopt;
     }
+#ifdef __APPLE__
+    const timespec& modified = status.st_mtimespec;
+#else
+    const timespec& modified = status.st_mtim;
+#endif
     identity = {static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
                 static_cast<std::int64_t>(status.st_size),
-                std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec};
+                std::int64_t{modified.tv_sec} * 1'000'000'000 + modified.tv_nsec};
 #endif
     if (identity.size > kLargestPictureFile) return std::nullopt;
     return identity;
