@@ -111,9 +111,13 @@ class SignalTest : public SessionEndTest, public ::testing::WithParamInterface<i
 
 TEST_P(SignalTest, EndsTheRunAsExitDoes) {
     // Save Graph's dialog, opened once, keeps its history in a folder of the run; ending the run removes it.
-    ASSERT_TRUE(XDoTool({"key", "--clearmodifiers", "ctrl+s"}));
-    ASSERT_TRUE(WaitUntil([&] { return !fs::is_empty(TemporaryFolderOfTheRun()); }, 20s))
-        << "the save dialog did not open";
+    // Pressed again should the window not have had the keyboard yet.
+    bool dialogOpened = false;
+    for (int press = 0; press < 5 && !dialogOpened; ++press) {
+        ASSERT_TRUE(XDoTool({"key", "--clearmodifiers", "ctrl+s"}));
+        dialogOpened = WaitUntil([&] { return !fs::is_empty(TemporaryFolderOfTheRun()); }, 5s);
+    }
+    ASSERT_TRUE(dialogOpened) << "the save dialog did not open";
     ASSERT_TRUE(XDoTool({"search", "--sync", "--onlyvisible", "--name", "^Save As$"}));
 
     ::kill(static_cast<pid_t>(program_.processId()), GetParam());
