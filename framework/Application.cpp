@@ -101,12 +101,22 @@ std::vector<char*> ToolkitArguments(int argc, char** argv) {
 }
 
 void RuntimeInit(int argc, char** argv) {
+    SetProcessSignals();
     if (QCoreApplication::instance()) return;
     RunTime& state = State();
     state.toolkitArgv = ToolkitArguments(argc, argv);
     state.toolkitArgc = static_cast<int>(state.toolkitArgv.size()) - 1;
     state.ownApplication = std::make_unique<QApplication>(state.toolkitArgc, state.toolkitArgv.data());
     QuitOnEndSignals();
+}
+
+void SetProcessSignals() {
+#ifndef _WIN32
+    // Before the toolkit opens the display's connection and before any process is started. A launcher
+    // that ignores SIGCHLD passes that on through exec, and the system would then reap every child itself.
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGCHLD, SIG_DFL);
+#endif
 }
 
 void QuitOnEndSignals() {

@@ -49,9 +49,14 @@ class Application {
 /// program takes no command line, so Qt reads none of its own options from it (its environment variables
 /// still apply).
 std::vector<char*> ToolkitArguments(int argc, char** argv);
-/// Prepares the run-time: creates the Qt application (once), with ToolkitArguments of the process's, and
-/// has the signals that ask the program to end quit it (QuitOnEndSignals).
+/// Prepares the run-time: sets the signals the run relies on (SetProcessSignals), creates the Qt application
+/// (once), with ToolkitArguments of the process's, and has the signals that ask the program to end quit it
+/// (QuitOnEndSignals).
 void RuntimeInit(int argc, char** argv);
+/// Whatever the launcher left: SIGPIPE is ignored, so that a write to a connection that went away (the
+/// display's) fails with an error the toolkit reports instead of killing the process; SIGCHLD is at its
+/// default, so that the exit of a process the program starts can be read. Does nothing on Windows.
+void SetProcessSignals();
 /// SIGTERM and SIGHUP (as a session sends at logout) and SIGINT (Ctrl+C in a terminal) end the run as
 /// "E&xit" does: the signal only wakes the event loop, which then quits with exit code 0. A signal the
 /// process was started to ignore stays ignored. Needs the Qt application; does nothing on Windows.
