@@ -5,9 +5,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <thread>
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -119,6 +121,53 @@ TEST_F(ServicesTest, ExportIsFalseWhenCancelledOrNotWrittenAndLeavesNoFile) {
     EXPECT_TRUE(fs::is_fifo(Folder() / "pipe.png"));
     EXPECT_TRUE(fs::is_symlink(Folder() / "link.png"));
     EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+// The disk fills up while a picture is written: for as long as it lives, the process may write no file
+// larger than `bytes`, and such a write fails instead of the signal ending the process.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) : signal_(::signal(SIGXFSZ, SIG_IGN)) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        ::signal(SIGXFSZ, signal_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    sighandler_t signal_;
+    rlimit before_{};
+};
+
+TEST_F(ServicesTest, ADiskThatFillsUpWhileThePictureIsWrittenLeavesTheEarlierFileAsItWas) {
+    // Noise, so the encoder is still writing when the disk is full rather than done before it flushes.
+    QImage noise(400, 400, QImage::Format_RGB32);
+    std::minstd_rand random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x)
+            noise.setPixel(x, y, static_cast<QRgb>(random()) | 0xFF000000);
+    const Picture picture(noise);
+    const fs::path file = Folder() / "graph.png";
+    std::ofstream(file) << "the earlier graph";
+
+    for (const auto format : {PictureFormat::Png, PictureFormat::Jpeg, PictureFormat::Bmp}) {
+        SCOPED_TRACE(static_cast<int>(format));
+        {
+            const FileSizeLimit diskFull(4096);
+            EXPECT_FALSE(WritePicture(picture, file, format));
+        }
+        EXPECT_EQ(Entries(Folder()),
+                  std::vector<std::string>{"graph.png"});  // nothing half-written beside it
+        std::string kept;
+        std::getline(std::ifstream(file), kept);
+        EXPECT_EQ(kept, "the earlier graph");
+    }
 }
 
 TEST(SaveTarget, ATypedExtensionDecidesTheFormatAndABareNameGetsTheFiltersOne) {
