@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include <QProcess>
@@ -149,13 +150,19 @@ INSTANTIATE_TEST_SUITE_P(LogoutOrTerminal, SignalTest, ::testing::Values(SIGTERM
                              return std::string(sigabbrev_np(signal.param));
                          });
 
-// The signals a process ignores as the kernel reports them in its status file, a bit for each.
-std::uint64_t IgnoredSignals(const fs::path& status) {
+// A field of a process's status file as the kernel writes it ("Pid:", "SigIgn:"); empty when it has none.
+std::string StatusField(const fs::path& status, std::string_view name) {
     std::ifstream file(status);
     for (std::string line; std::getline(file, line);)
-        if (line.starts_with("SigIgn:")) return std::stoull(line.substr(7), nullptr, 16);
-    ADD_FAILURE() << "no signal settings in " << status;
-    return 0;
+        if (line.starts_with(name)) return line.substr(name.size());
+    ADD_FAILURE() << "no " << name << " in " << status;
+    return {};
+}
+
+// The signals a process ignores, a bit for each.
+std::uint64_t IgnoredSignals(const fs::path& status) {
+    const std::string field = StatusField(status, "SigIgn:");
+    return field.empty() ? 0 : std::stoull(field, nullptr, 16);
 }
 
 bool Ignores(std::uint64_t ignored, int signal) {
@@ -198,10 +205,8 @@ class KeyTermsOpenerTest : public SessionEndTest {
     }
 
     pid_t OpenerProcess() const {
-        std::ifstream file(OpenerStatus());
-        for (std::string line; std::getline(file, line);)
-            if (line.starts_with("Pid:")) return static_cast<pid_t>(std::stol(line.substr(4)));
-        return 0;
+        const std::string field = StatusField(OpenerStatus(), "Pid:");
+        return field.empty() ? 0 : static_cast<pid_t>(std::stol(field));
     }
 
     // The main window and the warnings show the program's name as their title.
